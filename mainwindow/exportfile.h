@@ -1,0 +1,28 @@
+#pragma once
+// The export file: one unit's municipalities as comma-separated text in
+// code page 1252 with CRLF line ends, written whole or not at all.
+#include <stdexcept>
+#include <string>
+
+#include "mainwindow/state.h"
+
+// "ZB-" + the unit's abbreviation + ".TXT".
+std::string exportFileName(const std::string& abbrev);
+
+// UTF-8 to code page 1252. The five bytes that code page leaves undefined
+// (0x81, 0x8D, 0x8F, 0x90, 0x9D) stand for the control characters of the same
+// number; any other character it lacks becomes '?'.
+std::string toCp1252(const std::string& utf8);
+
+// The file's bytes: the header line, then entries 1 to NCid in table order
+// (counted with Cont).
+std::string exportText(State& s);
+
+struct WriteError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Writes the bytes to a temporary file beside the target and moves it over the
+// target only when complete. On failure the target is as it was and a
+// WriteError names the path and the system's reason.
+void writeWhole(const std::string& path, const std::string& bytes);
