@@ -36,6 +36,8 @@ UnitFacts amapa()
         .alt0 = {3, 10, 12, 14, 16}, .alt0Complete = true,
         .uniquePositions = true,
         .groups = {{.first = 6, .last = 8, .lat = Range{-1.12f, -0.04f}}},
+        .bands = {{.col = Col::lat, .below = 0, .entries = std::vector<int>{6, 7, 8, 13, 16}},
+                  {.col = Col::lat, .above = -1, .below = 1, .count = 10}},
     };
 }
 
@@ -61,6 +63,7 @@ TEST(UnitCheck, CatchesEachWrongFact)
         {"altitude 0", [](UnitFacts& f) { f.alt0.pop_back(); }},
         {"not main", [](UnitFacts& f) { f.main.clear(); }},
         {"shared", [](UnitFacts& f) { f.sharedPositions = {{5, 11}}; }},
+        {"band", [](UnitFacts& f) { f.bands[1].count = 11; }},
         {"group", [](UnitFacts& f) { f.groups[0].zoneCounts = std::array<int, 8>{0, 0, 0, 0, 0, 0, 0, 2}; }},
     };
     for (const Case& c : cases) {

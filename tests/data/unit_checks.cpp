@@ -143,6 +143,34 @@ void checkPositions(const State& s, const UnitFacts& f)
             }
 }
 
+const Table<float, kTableLast>& column(const State& s, Col c)
+{
+    return c == Col::lat ? s.CidLat : c == Col::lon ? s.CidLon : s.CidAlt;
+}
+
+void checkBand(const State& s, int count, const Band& b)
+{
+    Column c = column(s, b.col);
+    std::vector<int> in;
+    for (int i = 1; i <= count; ++i) {
+        const float v = c[i];
+        if ((!b.min || v >= *b.min) && (!b.max || v <= *b.max) && (!b.above || v > *b.above) &&
+            (!b.below || v < *b.below))
+            in.push_back(i);
+    }
+    if (b.entries) {
+        std::vector<int> w = *b.entries;
+        std::sort(w.begin(), w.end());
+        EXPECT_EQ(in, w);
+    }
+    if (b.count) {
+        EXPECT_EQ(static_cast<int>(in.size()), *b.count);
+    }
+    if (b.zoneCounts) {
+        EXPECT_EQ(zoneHistogram(s, in), *b.zoneCounts);
+    }
+}
+
 void checkEntries(const State& s, const UnitFacts& f)
 {
     std::set<int> mains;
@@ -221,6 +249,10 @@ void checkUnit(const UnitFacts& f)
     checkAlt0(s, all, f.alt0, f.alt0Complete);
     checkPositions(s, f);
     for (const GroupFacts& g : f.groups) checkGroup(s, g);
+    for (size_t k = 0; k < f.bands.size(); ++k) {
+        SCOPED_TRACE(::testing::Message() << "band " << k);
+        checkBand(s, f.count, f.bands[k]);
+    }
 
     State again = s;
     f.load(again);

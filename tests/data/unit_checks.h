@@ -20,6 +20,17 @@ struct Range { float min, max; };
 // East is the smallest longitude west, west the largest.
 struct Extremes { std::vector<int> north{}, south{}, east{}, west{}, high{}, low{}; };
 
+// The entries whose latitude, longitude or altitude lies in an interval (min and
+// max inclusive, above and below strict): their complete list, count or zones.
+enum class Col { lat, lon, alt };
+struct Band {
+    Col col{};
+    std::optional<float> min{}, max{}, above{}, below{};
+    std::optional<std::vector<int>> entries{};
+    std::optional<int> count{};
+    std::optional<std::array<int, 8>> zoneCounts{};
+};
+
 // Facts of a run of entries first..last (a routine's half, or a described run).
 struct GroupFacts {
     int first{}, last{};
@@ -48,6 +59,7 @@ struct UnitFacts {
     std::vector<std::pair<int, int>> sharedPositions{};
     bool uniquePositions{};  // no two entries share a position but the pairs above
     std::vector<GroupFacts> groups{};  // halves / runs of entries
+    std::vector<Band> bands{};
 };
 
 // Loads the unit into a marked table (Cont at 500 before) and checks NCid, Cont,

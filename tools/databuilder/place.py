@@ -1,0 +1,167 @@
+"""Bringing real values into line with the facts, by the least move."""
+from .facts import KEYS, fail, scale
+from .work import Band, rng
+
+EXT = {"north": ("lat", True), "south": ("lat", False), "east": ("lon", False),
+       "west": ("lon", True), "high": ("alt", True), "low": ("alt", False)}
+
+
+def scopes(w):
+    """(label, entries, facts) of the unit and of each group."""
+    out = [("unit", w.ids, w.facts)]
+    for g in w.facts.get("groups") or []:
+        out.append((f"entries {g['first']}-{g['last']}", list(range(g["first"], g["last"] + 1)), g))
+    return out
+
+
+def clamp_ranges(w, label, ids, f):
+    for k, pair in (f.get("ranges") or {}).items():
+        lo, hi = rng(k, pair)
+        for i in ids:
+            if w.free(i, k):
+                w.set(i, k, min(max(w.vals[i][k], lo), hi), f"{label} {k} range")
+
+
+def extremes(w, label, ids, f):
+    for d, listed in (f.get("extremes") or {}).items():
+        if not listed:
+            continue
+        k, top = EXT[d]
+        given = {w.vals[i][k] for i in listed if not w.free(i, k)}
+        if len(given) > 1:
+            fail(w.ab, f"{label}: the {d} entries {listed} have different given {k}")
+        pair = (f.get("ranges") or {}).get(k)
+        if given:
+            v = given.pop()
+        elif pair:
+            v = rng(k, pair)[1 if top else 0]
+        else:
+            vs = [w.vals[i][k] for i in ids]
+            v = max(vs) if top else min(vs)
+        for i in listed:
+            w.set(i, k, v, f"{label} {d}most")
+        for i in ids:
+            if i not in listed and (w.vals[i][k] >= v if top else w.vals[i][k] <= v):
+                w.set(i, k, v - 1 if top else v + 1, f"{label} {d}most is {listed}")
+
+
+def alt0(w, label, ids, f):
+    if not f.get("alt0_complete"):
+        return
+    listed = set(f.get("alt0") or [])
+    for i in ids:
+        if i not in listed and w.vals[i]["alt"] == 0:
+            w.set(i, "alt", 1, f"{label}: altitude 0 only at the stated entries")
+
+
+def bands(w):
+    for b in w.facts.get("bands") or []:
+        band = Band(b)
+        k = band.key
+        if "entries" in b:
+            listed = set(b["entries"])
+            for i in w.ids:
+                v = w.vals[i][k]
+                if i in listed and not band.inside(v):
+                    w.set(i, k, band.into(v), f"in the {band.describe()}")
+                elif i not in listed and band.inside(v):
+                    w.set(i, k, band.out_of(v), f"not in the {band.describe()}")
+        elif "count" in b:
+            inside = [i for i in w.ids if band.inside(w.vals[i][k])]
+            extra = len(inside) - b["count"]
+            if extra > 0:
+                cand = sorted((abs(band.out_of(w.vals[i][k]) - w.vals[i][k]), i) for i in inside if w.free(i, k))
+                for _, i in cand[:extra]:
+                    w.set(i, k, band.out_of(w.vals[i][k]), f"{b['count']} in the {band.describe()}")
+            elif extra < 0:
+                cand = sorted((abs(band.into(w.vals[i][k]) - w.vals[i][k]), i)
+                              for i in w.ids if i not in inside and w.free(i, k))
+                for _, i in cand[:-extra]:
+                    w.set(i, k, band.into(w.vals[i][k]), f"{b['count']} in the {band.describe()}")
+
+
+def zone_boxes(w):
+    """Every entry inside the ranges of its zone (unit and group), and each bound reached."""
+    for label, ids, f in scopes(w):
+        for z, ranges in (f.get("zone_ranges") or {}).items():
+            members = [i for i in ids if w.zone.get(i) == int(z)]
+            for k, pair in ranges.items():
+                lo, hi = rng(k, pair)
+                for i in members:
+                    if w.free(i, k):
+                        w.set(i, k, min(max(w.vals[i][k], lo), hi), f"{label} zone {z} {k} range")
+                reach(w, members, k, lo, hi, f"{label} zone {z} {k} range")
+
+
+def reach(w, ids, k, lo, hi, why):
+    """Moves the nearest open value onto a bound that no entry reaches."""
+    for bound in (lo, hi):
+        if ids and all(w.vals[i][k] != bound for i in ids):
+            cand = sorted((abs(w.vals[i][k] - bound), i) for i in ids if w.free(i, k))
+            if not cand:
+                fail(w.ab, f"{why}: no open value can reach {bound}")
+            w.set(cand[0][1], k, bound, why + " reached")
+
+
+def reach_ranges(w, label, ids, f):
+    for k, pair in (f.get("ranges") or {}).items():
+        lo, hi = rng(k, pair)
+        reach(w, ids, k, lo, hi, f"{label} {k} range")
+
+
+RING = sorted(((a, b) for a in range(-5, 6) for b in range(-5, 6) if (a, b) != (0, 0)),
+              key=lambda d: (abs(d[0]) + abs(d[1]), max(abs(d[0]), abs(d[1])), d))
+
+
+def positions(w):
+    """Shared positions made equal; every other pair of entries apart."""
+    f = w.facts
+    shared = {tuple(sorted(p)) for p in f.get("shared_positions") or []}
+    for a, b in sorted(shared):
+        for k in ("lat", "lon"):
+            if w.free(b, k):
+                w.set(b, k, w.vals[a][k], f"same position as entry {a}")
+            else:
+                w.set(a, k, w.vals[b][k], f"same position as entry {b}")
+    if not f.get("unique_positions"):
+        return
+    lo = {k: rng(k, p)[0] for k, p in (f.get("ranges") or {}).items()}
+    hi = {k: rng(k, p)[1] for k, p in (f.get("ranges") or {}).items()}
+    taken = {}
+    for i in w.ids:
+        p = (w.vals[i]["lat"], w.vals[i]["lon"])
+        j = taken.get(p)
+        if j is None or (min(i, j), max(i, j)) in shared:
+            taken.setdefault(p, i)
+            continue
+        mover = i if (w.free(i, "lat") and w.free(i, "lon")) else j
+        for da, db in RING:
+            q = (w.vals[mover]["lat"] + da, w.vals[mover]["lon"] + db)
+            inside = all(k not in lo or lo[k] < q[n] < hi[k] for n, k in enumerate(("lat", "lon")))
+            if q not in taken and inside:
+                break
+        else:
+            fail(w.ab, f"entries {j} and {i} share a position and none near is free")
+        w.set(mover, "lat", q[0], f"position shared with entry {j if mover == i else i}")
+        w.set(mover, "lon", q[1], f"position shared with entry {j if mover == i else i}")
+        taken[q] = mover
+        taken[p] = i if mover == j else j
+
+
+def settle(w, with_zones):
+    """Applies every rule until none moves a value."""
+    for _ in range(30):
+        before = {i: dict(v) for i, v in w.vals.items()}
+        for label, ids, f in scopes(w):
+            clamp_ranges(w, label, ids, f)
+            alt0(w, label, ids, f)
+        bands(w)
+        if with_zones:
+            zone_boxes(w)
+        for label, ids, f in scopes(w):
+            reach_ranges(w, label, ids, f)
+            extremes(w, label, ids, f)
+        positions(w)
+        if w.vals == before:
+            return
+    fail(w.ab, "the rules keep moving values; the facts may contradict each other")

@@ -1,0 +1,112 @@
+"""The real seats (tools/data/seats.csv): matching entries to seats, and their values."""
+import csv
+import unicodedata
+from decimal import Decimal, ROUND_DOWN, ROUND_HALF_UP
+
+from .facts import ROOT, fail
+
+SEATS = ROOT / "tools" / "data" / "seats.csv"
+
+# Towns whose name in the facts is neither the seat's name, its 2005 name nor
+# a spelling of them: (unit, name in the facts) -> the seat's name.
+RENAMES = {
+    ("PA", "Santo Antônio do Tau"): "Santo Antônio do Tauá",  # the name lacks its last letter
+}
+
+# Known faults of the seats table, fixed before use: IBGE code -> corrected values.
+FIXES = {
+    "1600253": {"lat": "0.59600"},  # Itaubal (AP): CADMUN has the sign of its latitude wrong
+}
+
+_cache = {}
+
+
+def table():
+    if "rows" not in _cache:
+        with open(SEATS, encoding="utf-8", newline="") as f:
+            _cache["rows"] = [dict(r, **FIXES.get(r["ibge_code"], {})) for r in csv.DictReader(f)]
+    return _cache["rows"]
+
+
+def plain(name):
+    """A name without accents, letter case, blanks, apostrophes and hyphens."""
+    s = unicodedata.normalize("NFKD", name)
+    return "".join(c for c in s if c.isalnum() and not unicodedata.combining(c)).lower()
+
+
+STAGES = (
+    ("name", lambda e, s: e == s["name"]),
+    ("name_2005", lambda e, s: e == s["name_2005"]),
+    ("spelling", lambda e, s: plain(e) in (plain(s["name"]), plain(s["name_2005"]))),
+)
+
+
+def match(abbrev, names):
+    """One seat of the unit for each name, by the first stage that finds exactly one.
+
+    Returns (seats, how): how[i] names the stage that matched entry i + 1.
+    Fails on any name left unmatched, matched ambiguously or sharing a seat."""
+    unit = [s for s in table() if s["uf"] == abbrev]
+    seats, how, used = [], [], {}
+    for i, name in enumerate(names, 1):
+        found, stage = [], None
+        renamed = RENAMES.get((abbrev, name))
+        if renamed:
+            found, stage = [s for s in unit if s["name"] == renamed], "rename"
+        for st, test in STAGES:
+            if found:
+                break
+            found, stage = [s for s in unit if test(name, s)], st
+        if len(found) != 1:
+            what = "no seat" if not found else f"{len(found)} seats"
+            fail(abbrev, f"entry {i} {name!r}: {what} of the unit match")
+        seat = found[0]
+        if seat["ibge_code"] in used:
+            fail(abbrev, f"entries {used[seat['ibge_code']]} and {i} both match seat {seat['name']!r}")
+        used[seat["ibge_code"]] = i
+        seats.append(seat)
+        how.append(stage)
+    return seats, how
+
+
+def _steps(text, mode):
+    q = Decimal(text).quantize(Decimal("0.01"), rounding=mode)
+    return int(q * 100)
+
+
+RULES = {"truncation": ROUND_DOWN, "rounding": ROUND_HALF_UP}
+
+
+def position(seat, rule):
+    """(lat, lon) in hundredths, latitude negative south, longitude positive west."""
+    lat, lon = seat["lat"], seat["lon"]
+    if Decimal(lat) == 0 and Decimal(lon) == 0:
+        if not seat["lat_2010"]:
+            raise SystemExit(f"seat {seat['name']!r} has no position in either source")
+        lat, lon = seat["lat_2010"], seat["lon_2010"]
+    mode = RULES[rule]
+    return _steps(lat, mode), -_steps(lon, mode)
+
+
+def altitude(seat, zero_allowed):
+    """CADMUN's altitude; the 2010 one where CADMUN has 0 and 0 is not stated."""
+    alt = int(seat["alt"])
+    if alt == 0 and not zero_allowed and seat["alt_2010"]:
+        alt = int(seat["alt_2010"])
+    return alt
+
+
+def choose_rule(rows, seats):
+    """The rule that reproduces more given latitudes and longitudes: (rule, {rule: count}, total)."""
+    counts, total = {}, 0
+    for rule in RULES:
+        n = 0
+        for r in rows:
+            if "lat" not in r or "lon" not in r:
+                continue
+            lat, lon = position(seats[r["entry"] - 1], rule)
+            n += (lat, lon) == (round(r["lat"] * 100), round(r["lon"] * 100))
+        counts[rule] = n
+    total = sum(1 for r in rows if "lat" in r and "lon" in r)
+    best = max(RULES, key=lambda k: (counts[k], k == "rounding"))
+    return best, counts, total
