@@ -1,0 +1,83 @@
+// Form1: the save panel and the export file.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "mainwindow/exportfile.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/toolkit/seams.h"
+
+void Form1::SaveUF_Click()
+{
+    File1->setPath(Dir1->path());
+    Grava();
+}
+
+void Form1::Grava()
+{
+    if (s.UFGrava == 0) {
+        Msg[1] = " Indique qual Unidade da Federação quer gravar.";
+        NMsg = 1;
+        Ajuda();
+        return;
+    }
+    const QString sigla = QString::fromStdString(s.SiglaUF[s.UFGrava]);
+    NomeArq = "ZB-" + sigla + ".TXT";
+    CaminhoArq = Pasta + "ZB-" + sigla + ".TXT";
+    Picture12->setLeft(kPanelShown);
+    Label8[1]->setCaption(" " + CaminhoArq);
+}
+
+void Form1::InfoSave()
+{
+    Msg[1] = " Cada Unidade da Federação (UF) corresponde a um arquivo,";
+    Msg[2] = " contendo a relação dos municípios, latitude, longitude, altitude";
+    Msg[3] = " e a respectiva Zona Bioclimática (ZB).";
+    Msg[4] = " ";
+    Msg[5] = " Os arquivos são gravados em formato texto e podem ser lidos";
+    Msg[6] = " ou importados por diversos aplicativos (Word, Excel, etc.).";
+    Msg[7] = " ";
+    Msg[8] = " O nome de cada arquivo é composto por 'ZB-' e pela sigla da";
+    Msg[9] = " Unidade da Federação. Exemplos: ZB-SP.TXT, ZB-GO.TXT, etc.";
+    NMsg = 9;
+    Ajuda();
+}
+
+void Form1::Dir1_Change()
+{
+    File1->setPath(Dir1->path());
+    Pasta = QDir::toNativeSeparators(Dir1->path()) + QDir::separator();
+    if (s.UF != 0) Grava();
+}
+
+void Form1::Drive1_Change()
+{
+    // A drive that cannot be opened: back, silently, to the folder's drive.
+    if (!Dir1->setPath(tk::DriveList::currentFolderOf(Drive1->drive()))) Drive1->setDriveOf(Dir1->path());
+}
+
+void Form1::Command2_Click()
+{
+    File1->setPath(Dir1->path());
+    bool listed = false;
+    for (int i = 0; i < File1->count(); ++i)
+        if (File1->name(i) == NomeArq) listed = true;
+    // Asked too when the file system finds the path under another letter case,
+    // so that a save never lands behind or over an earlier file unasked.
+    const QFileInfo target(CaminhoArq);
+    if (listed || target.exists() || target.isSymLink()) {
+        if (!tk::askYesNo(this, "O arquivo já existe. Quer substituí-lo?", "Confirmação")) return;
+    }
+    Picture12->setLeft(kOutOfSight);
+    // The new file replaces the earlier one only once it is whole.
+    try {
+        writeWhole(QFile::encodeName(CaminhoArq).toStdString(), exportText(s));
+    } catch (const WriteError& e) {
+        Msg[1] = " O arquivo não foi gravado:";
+        Msg[2] = " " + QFile::decodeName(e.what());
+        NMsg = 2;
+        Ajuda();
+    }
+}
+
+void Form1::Command3_Click() { Picture12->setLeft(kOutOfSight); }

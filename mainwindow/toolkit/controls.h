@@ -1,0 +1,50 @@
+#pragma once
+// Labels and drop-down lists placed in twips.
+#include <QComboBox>
+#include <QLabel>
+#include <functional>
+
+namespace tk {
+
+// A label: left-aligned plain text at the top of its box unless centred or
+// right-aligned; a border is one flat line.
+class Label : public QLabel {
+public:
+    Label(QWidget* parent, int l, int t, int w, int h, const QString& caption);
+    void setCaption(const QString& c) { setText(c); }
+    QString caption() const { return text(); }
+    void setBold(bool bold);
+    bool bold() const { return font().bold(); }
+    void setBorder(bool on);
+    void setBackColor(const QColor& c);
+    void setForeColor(const QColor& c);
+    void setAlign(Qt::Alignment horizontal) { setAlignment(horizontal | Qt::AlignTop); }
+};
+
+// A drop-down combo box with an editable field. Only a choice from the list
+// (a click in the open list, or the arrow keys or wheel over the box) runs
+// the choice handler; text typed into the field runs nothing.
+class DropDown : public QComboBox {
+public:
+    explicit DropDown(QWidget* parent);
+    void onChoice(std::function<void()> handler) { onChoice_ = std::move(handler); }
+
+    // Adds an item at the end; the field keeps its text.
+    void add(const QString& item);
+    // The chosen position, from 0; -1 when none.
+    int listIndex() const { return currentIndex(); }
+    // Shows a text in the field without choosing anything.
+    void setText(const QString& text) { setEditText(text); }
+
+    void showPopup() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+
+private:
+    std::function<void()> onChoice_;
+    bool typed_ = false;  // the field holds typed text since the last list use
+};
+
+}  // namespace tk

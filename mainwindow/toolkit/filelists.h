@@ -1,0 +1,67 @@
+#pragma once
+// The drive, folder and file lists of the save panel.
+#include <QComboBox>
+#include <QListWidget>
+#include <QStringList>
+#include <functional>
+
+namespace tk {
+
+// The drives: "/" and the mounted file systems, by their root paths. Only a
+// choice of the user runs the change handler.
+class DriveList : public QComboBox {
+public:
+    explicit DriveList(QWidget* parent);
+    void onChange(std::function<void()> handler) { onChange_ = std::move(handler); }
+
+    // Replaces the drives shown (the mounted ones at start).
+    void setDrives(const QStringList& roots);
+    QString drive() const { return currentText(); }
+    // Selects the drive that holds the path, without running the handler.
+    void setDriveOf(const QString& path);
+    // The folder that a drive opens at: the current folder when it lies on
+    // that drive, otherwise the drive's root.
+    static QString currentFolderOf(const QString& drive);
+
+private:
+    std::function<void()> onChange_;
+};
+
+// The folder list: the folder's ancestors and the folder itself, open, then
+// its subfolders. A double click (or Enter) opens the folder of an item.
+class FolderList : public QListWidget {
+public:
+    explicit FolderList(QWidget* parent);
+    void onChange(std::function<void()> handler) { onChange_ = std::move(handler); }
+
+    QString path() const { return path_; }
+    // Shows the folder and runs the change handler when the path changed;
+    // false, with nothing changed, for a folder that cannot be opened.
+    bool setPath(const QString& folder);
+    // The folder of the item at a row.
+    QString folderAt(int row) const;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    std::function<void()> onChange_;
+    QString path_;
+};
+
+// The files of a folder whose names match a pattern in any letter case, as
+// stored, sorted by name.
+class FileList : public QListWidget {
+public:
+    FileList(QWidget* parent, const QString& pattern);
+    // Reads the folder again, even when it is the same.
+    void setPath(const QString& folder);
+    QString path() const { return path_; }
+    QString name(int i) const { return item(i)->text(); }
+
+private:
+    QString pattern_;
+    QString path_;
+};
+
+}  // namespace tk

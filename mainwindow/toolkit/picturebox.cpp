@@ -1,0 +1,134 @@
+#include "mainwindow/toolkit/picturebox.h"
+
+#include <QPainter>
+#include <utility>
+
+#include "mainwindow/toolkit/twips.h"
+
+namespace tk {
+
+namespace {
+class Area : public QWidget {
+public:
+    explicit Area(PictureBox* box) : QWidget(box), box_(box) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        box_->render(p);
+    }
+
+private:
+    PictureBox* box_;
+};
+
+QRect corners(float x1, float y1, float x2, float y2)
+{
+    return QRect(QPoint(px(x1), px(y1)), QPoint(px(x2), px(y2))).normalized();
+}
+}  // namespace
+
+PictureBox::PictureBox(QWidget* parent, bool border) : QFrame(parent), area_(new Area(this))
+{
+    if (border) {
+        setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+        setLineWidth(2);
+    }
+}
+
+void PictureBox::setBounds(int l, int t, int w, int h)
+{
+    tw_ = QRect(l, t, w, h);
+    place(this, l, t, w, h);
+    area_->setGeometry(contentsRect());
+}
+
+void PictureBox::setLeft(int l) { setBounds(l, tw_.y(), tw_.width(), tw_.height()); }
+void PictureBox::setTop(int t) { setBounds(tw_.x(), t, tw_.width(), tw_.height()); }
+void PictureBox::setHeightTwips(int h) { setBounds(tw_.x(), tw_.y(), tw_.width(), h); }
+
+void PictureBox::resizeEvent(QResizeEvent* e)
+{
+    QFrame::resizeEvent(e);
+    area_->setGeometry(contentsRect());
+}
+
+void PictureBox::setBackColor(const QColor& c)
+{
+    back_ = c;
+    area_->update();
+}
+
+void PictureBox::setPicture(const QImage& picture)
+{
+    picture_ = picture;
+    drawings_.clear();
+    area_->update();
+}
+
+void PictureBox::clearDrawings()
+{
+    drawings_.clear();
+    curX_ = curY_ = 0;
+    area_->update();
+}
+
+void PictureBox::add(Drawing d)
+{
+    drawings_.push_back(std::move(d));
+    area_->update();
+}
+
+void PictureBox::drawBox(float x1, float y1, float x2, float y2, const QColor& c)
+{
+    add({Drawing::Outline, corners(x1, y1, x2, y2), c, {}, {}});
+}
+
+void PictureBox::fillBox(float x1, float y1, float x2, float y2, const QColor& c)
+{
+    add({Drawing::Filled, corners(x1, y1, x2, y2), c, {}, {}});
+}
+
+void PictureBox::print(const QString& text)
+{
+    add({Drawing::Text, QRect(px(curX_), px(curY_), 0, 0), fore_, text, font()});
+    curX_ = 0;
+    curY_ += static_cast<float>(QFontMetrics(font()).height() * kTwips);
+}
+
+void PictureBox::render(QPainter& p) const
+{
+    p.fillRect(QRect(QPoint(0, 0), area_->size()), back_);
+    p.drawImage(QPoint(0, 0), picture_);
+    for (const Drawing& d : drawings_) {
+        const QRect& r = d.rect;
+        switch (d.kind) {
+        case Drawing::Outline:
+            // Four one-pixel strips, so that the lines stay on whole pixels at any scale.
+            p.fillRect(QRect(r.left(), r.top(), r.width(), 1), d.colour);
+            p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), d.colour);
+            p.fillRect(QRect(r.left(), r.top(), 1, r.height()), d.colour);
+            p.fillRect(QRect(r.right(), r.top(), 1, r.height()), d.colour);
+            break;
+        case Drawing::Filled:
+            p.fillRect(r, d.colour);
+            break;
+        case Drawing::Text:
+            p.setFont(d.font);
+            p.setPen(d.colour);
+            p.drawText(QPoint(r.left(), r.top() + QFontMetrics(d.font).ascent()), d.text);
+            break;
+        }
+    }
+}
+
+QImage PictureBox::image() const
+{
+    QImage img(area_->size(), QImage::Format_RGB32);
+    QPainter p(&img);
+    render(p);
+    return img;
+}
+
+}  // namespace tk
