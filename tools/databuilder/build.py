@@ -28,8 +28,14 @@ def seat_values(facts, seats, rule):
     return out
 
 
+_known = {}
+
+
 def known_points(notes):
     """Every entry of every unit's facts whose zone is fixed, at its given or seat position."""
+    if "pts" in _known:
+        notes += _known["notes"]
+        return _known["pts"]
     pts = []
     for ab in F.all_abbrevs():
         try:
@@ -42,6 +48,7 @@ def known_points(notes):
         for i, z in sorted(F.known_zones(f).items()):
             v = vals[i]
             pts.append((point(v["lat"], v["lon"], v["alt"]), z, (ab, i)))
+    _known.update(pts=pts, notes=list(notes))
     return pts
 
 
@@ -103,8 +110,9 @@ def build_open(facts):
         for i in by[st]:
             lines.append(f"  entry {i} {w.name(i)!r} -> seat {seats[i - 1]['name']!r} ({st})")
     other = "rounding" if rule == "truncation" else "truncation"
-    lines.append(f"Rule: {rule} to two decimals reproduces {counts[rule]} of {total} given positions"
-                 f" ({other}: {counts[other]})")
+    c, o = counts[rule], counts[other]
+    lines.append(f"Rule: {rule} to two decimals reproduces {c[0]} of {total} given positions"
+                 f" ({c[1]} latitudes, {c[2]} longitudes); {other}: {o[0]} ({o[1]}, {o[2]})")
     fl = faults(w, seats)
     lines.append(f"Given positions more than {FAR} degrees from their seats: {len(fl)}")
     lines += ["  " + x for x in fl]
@@ -122,8 +130,9 @@ def build_open(facts):
     off = [i for i in opened if w.zone[i] != Estimator.best(opened_votes[i])]
     lines.append(f"Open zones: {len(opened)}; ending in a zone other than their estimate: {len(off)}")
     for i in off:
+        shares = ", ".join(f"{z}: {p:.2f}" for z, p in sorted(opened_votes[i].items()))
         lines.append(f"  entry {i} {w.name(i)!r}: zone {w.zone[i]}, estimate "
-                     f"{Estimator.best(opened_votes[i])} ({opened_votes[i]})")
+                     f"{Estimator.best(opened_votes[i])} (votes {shares})")
     return table_rows(w), lines
 
 

@@ -96,17 +96,21 @@ def altitude(seat, zero_allowed):
     return alt
 
 
+def reproduced(rows, seats, rule):
+    """(positions, latitudes, longitudes) that the rule reproduces among the given rows."""
+    both = lats = lons = 0
+    for r in rows:
+        if "lat" not in r or "lon" not in r:
+            continue
+        lat, lon = position(seats[r["entry"] - 1], rule)
+        a, b = lat == round(r["lat"] * 100), lon == round(r["lon"] * 100)
+        both, lats, lons = both + (a and b), lats + a, lons + b
+    return both, lats, lons
+
+
 def choose_rule(rows, seats):
-    """The rule that reproduces more given latitudes and longitudes: (rule, {rule: count}, total)."""
-    counts, total = {}, 0
-    for rule in RULES:
-        n = 0
-        for r in rows:
-            if "lat" not in r or "lon" not in r:
-                continue
-            lat, lon = position(seats[r["entry"] - 1], rule)
-            n += (lat, lon) == (round(r["lat"] * 100), round(r["lon"] * 100))
-        counts[rule] = n
+    """The rule that reproduces more given positions (then coordinates): (rule, {rule: counts}, total)."""
+    counts = {rule: reproduced(rows, seats, rule) for rule in RULES}
     total = sum(1 for r in rows if "lat" in r and "lon" in r)
-    best = max(RULES, key=lambda k: (counts[k], k == "rounding"))
+    best = max(RULES, key=lambda k: (counts[k][0], counts[k][1] + counts[k][2], k == "truncation"))
     return best, counts, total

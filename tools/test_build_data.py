@@ -1,0 +1,119 @@
+#!/usr/bin/env python3
+"""Tests of the data builder (python3 tools/test_build_data.py); not part of CI."""
+import itertools
+import random
+import sys
+import unittest
+
+sys.path.insert(0, __import__("os").path.dirname(__file__))
+
+from databuilder import facts as F, seats as S  # noqa: E402
+from databuilder.build import whole_table  # noqa: E402
+from databuilder.emit import emit  # noqa: E402
+from databuilder.flow import Flow  # noqa: E402
+from databuilder.place import settle  # noqa: E402
+from databuilder.verify import verify  # noqa: E402
+from databuilder.work import Work  # noqa: E402
+
+
+def best_by_brute_force(cost, counts):
+    best = None
+    for zones in itertools.product(range(len(counts)), repeat=len(cost)):
+        if all(zones.count(z) == c for z, c in enumerate(counts)):
+            total = sum(cost[i][z] for i, z in enumerate(zones))
+            best = total if best is None else min(best, total)
+    return best
+
+
+class FlowTest(unittest.TestCase):
+    def test_meets_counts_at_least_cost(self):
+        rnd = random.Random(5)
+        for _ in range(40):
+            n, zones = rnd.randint(1, 6), rnd.randint(1, 3)
+            counts = [0] * zones
+            for _ in range(n):
+                counts[rnd.randrange(zones)] += 1
+            cost = [[rnd.randint(0, 9) for _ in range(zones)] for _ in range(n)]
+            g = Flow()
+            s, t = g.node(), g.node()
+            zn = [g.node() for _ in range(zones)]
+            edges = {}
+            for i in range(n):
+                e = g.node()
+                g.edge(s, e, 1, 0)
+                for z in range(zones):
+                    edges[(i, z)] = g.edge(e, zn[z], 1, cost[i][z])
+            for z in range(zones):
+                g.edge(zn[z], t, counts[z], 0)
+            self.assertEqual(g.run(s, t, n), n)
+            got = sum(cost[i][z] for (i, z), e in edges.items() if g.used(e))
+            self.assertEqual(got, best_by_brute_force(cost, counts))
+
+
+class MatchTest(unittest.TestCase):
+    def test_stages(self):
+        seats, how = S.match("TO", ["Couto de Magalhães", "Pau d'arco", "Palmas"])
+        self.assertEqual([s["name"] for s in seats], ["Couto Magalhães", "Pau D'Arco", "Palmas"])
+        self.assertEqual(how, ["name_2005", "spelling", "name"])
+        self.assertEqual(S.match("PA", ["Santo Antônio do Tau"])[1], ["rename"])
+
+    def test_unmatched_or_twice_fails(self):
+        for names in (["Palmas do Sul"], ["Palmas", "PALMAS"], ["Palmas"] * 2):
+            with self.assertRaises(SystemExit):
+                S.match("TO", names)
+
+    def test_known_faults(self):
+        itaubal = S.match("AP", ["Itaubal"])[0][0]
+        self.assertEqual(S.position(itaubal, "truncation"), (59, 5067))
+
+    def test_rules(self):
+        seat = {"lat": "-9.829", "lon": "-66.885", "lat_2010": "", "lon_2010": ""}
+        self.assertEqual(S.position(seat, "truncation"), (-982, 6688))
+        self.assertEqual(S.position(seat, "rounding"), (-983, 6689))
+
+
+def small_unit(**extra):
+    f = {"uf": 3, "abbrev": "XX", "name": "X", "region": "north", "file": "x", "count": 4, "split": None,
+         "names": ["A", "B", "C", "D"], "main": [], "rows": [], "zone_counts": [0] * 7 + [4]}
+    f.update(extra)
+    w = Work(f)
+    w.vals = {1: {"lat": -100, "lon": 5000, "alt": 10}, 2: {"lat": -150, "lon": 5000, "alt": 0},
+              3: {"lat": -100, "lon": 5000, "alt": 30}, 4: {"lat": -90, "lon": 5100, "alt": 40}}
+    w.fixed = {i: set(g) for i, g in F.given_values(f).items()}
+    return w
+
+
+class PlaceTest(unittest.TestCase):
+    def test_least_moves(self):
+        w = small_unit(rows=[{"entry": 4, "lat": -0.9}], ranges={"alt": [5, 40]},
+                       extremes={"north": [4], "high": [4]}, unique_positions=True,
+                       bands=[{"key": "lat", "below": -1.2, "entries": [2]}])
+        settle(w, with_zones=False)
+        self.assertEqual(w.vals[2]["alt"], 5)                         # into the range
+        self.assertEqual(w.vals[4]["lat"], -90)                       # given, kept
+        self.assertNotEqual(w.vals[1], w.vals[3])
+        self.assertEqual(abs(w.vals[3]["lat"] - w.vals[1]["lat"]) + abs(w.vals[3]["lon"] - w.vals[1]["lon"]), 1)
+        self.assertEqual(w.vals[4]["alt"], 40)
+
+    def test_given_value_against_a_fact_fails(self):
+        w = small_unit(rows=[{"entry": 1, "alt": 50}], ranges={"alt": [0, 40]})
+        w.zone = {i: 8 for i in w.ids}
+        settle(w, with_zones=False)
+        with self.assertRaises(SystemExit):
+            verify(w)
+
+
+class FactsTest(unittest.TestCase):
+    def test_unknown_key_fails(self):
+        with self.assertRaises(SystemExit):
+            F._check_keys("XX", {"count": 1, "zones": []})
+
+    def test_whole_units_unchanged(self):
+        for ab in ("AC", "RR", "AP", "DF"):
+            f = F.load(ab)
+            path = F.ROOT / "municipal_data" / f["region"] / f"{f['file']}.cpp"
+            self.assertEqual(emit(f, whole_table(f)), path.read_text(encoding="utf-8"), ab)
+
+
+if __name__ == "__main__":
+    unittest.main()
