@@ -11,6 +11,18 @@ SEATS = ROOT / "tools" / "data" / "seats.csv"
 # a spelling of them: (unit, name in the facts) -> the seat's name.
 RENAMES = {
     ("PA", "Santo Antônio do Tau"): "Santo Antônio do Tauá",  # the name lacks its last letter
+    ("MG", "Cnego Marinho"): "Cônego Marinho",  # the name lacks a letter
+    ("MG", "Dona Euzébia"): "Dona Eusébia",
+    ("MG", "Gouvêa"): "Gouveia",
+    ("MG", "Itabirinha de Mantena"): "Itabirinha",
+    ("MG", "Piuí"): "Piumhi",
+    ("MG", "Queluzita"): "Queluzito",
+    ("MG", "Santa Rita do Ibitipoca"): "Santa Rita de Ibitipoca",
+    ("MG", "São Tomé das Letras"): "São Thomé das Letras",
+    ("SP", "Brodósqui"): "Brodowski",
+    ("SP", "Ipauçu"): "Ipaussu",
+    ("SP", "Moji das Cruzes"): "Mogi das Cruzes",
+    ("SP", "Moji-Guaçu"): "Mogi Guaçu",
 }
 
 # Known faults of the seats table, fixed before use: IBGE code -> corrected values.
