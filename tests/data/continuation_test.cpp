@@ -16,6 +16,7 @@ struct TwoRoutines {
 
 const TwoRoutines kUnits[] = {
     {"Minas Gerais", AUF13, AUF13a, 423, 853, 11},
+    {"São Paulo", AUF25, AUF25a, 362, 645, 111},
 };
 
 // Run alone from Cont = handed, the continuation writes exactly what the whole
