@@ -95,6 +95,13 @@ class PlaceTest(unittest.TestCase):
         self.assertEqual(abs(w.vals[3]["lat"] - w.vals[1]["lat"]) + abs(w.vals[3]["lon"] - w.vals[1]["lon"]), 1)
         self.assertEqual(w.vals[4]["alt"], 40)
 
+    def test_band_move_keeps_other_facts(self):
+        # 10 and 30 may not stay under 35 nor go to 0: both end at 35.
+        w = small_unit(rows=[{"entry": 2, "alt": 0}], alt0=[2], alt0_complete=True,
+                       bands=[{"key": "alt", "above": 0, "below": 35, "entries": []}])
+        settle(w, with_zones=False)
+        self.assertEqual([w.vals[i]["alt"] for i in w.ids], [35, 0, 35, 40])
+
     def test_given_value_against_a_fact_fails(self):
         w = small_unit(rows=[{"entry": 1, "alt": 50}], ranges={"alt": [0, 40]})
         w.zone = {i: 8 for i in w.ids}

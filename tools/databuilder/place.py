@@ -54,6 +54,20 @@ def alt0(w, label, ids, f):
             w.set(i, "alt", 1, f"{label}: altitude 0 only at the stated entries")
 
 
+def allowed(w, i, k, v):
+    """Whether value v of entry i keeps the unit's range, altitude-0 list and listed bands."""
+    f = w.facts
+    pair = (f.get("ranges") or {}).get(k)
+    if pair and not rng(k, pair)[0] <= v <= rng(k, pair)[1]:
+        return False
+    if k == "alt" and v == 0 and f.get("alt0_complete") and i not in (f.get("alt0") or []):
+        return False
+    for b in f.get("bands") or []:
+        if b["key"] == k and "entries" in b and Band(b).inside(v) != (i in b["entries"]):
+            return False
+    return True
+
+
 def bands(w):
     for b in w.facts.get("bands") or []:
         band = Band(b)
@@ -65,7 +79,8 @@ def bands(w):
                 if i in listed and not band.inside(v):
                     w.set(i, k, band.into(v), f"in the {band.describe()}")
                 elif i not in listed and band.inside(v):
-                    w.set(i, k, band.out_of(v), f"not in the {band.describe()}")
+                    out = [x for x in band.outside(v) if allowed(w, i, k, x)] or band.outside(v)
+                    w.set(i, k, out[0], f"not in the {band.describe()}")
         elif "count" in b:
             inside = [i for i in w.ids if band.inside(w.vals[i][k])]
             extra = len(inside) - b["count"]

@@ -77,11 +77,14 @@ class Band:
             return self.hi
         return v
 
-    def out_of(self, v):
-        """The nearest value outside the band."""
+    def outside(self, v):
+        """The values just outside the band, nearest first."""
         c = [x for x in ((self.lo - 1) if self.lo is not None else None,
                          (self.hi + 1) if self.hi is not None else None) if x is not None]
-        return min(c, key=lambda x: (abs(x - v), x))
+        return sorted(c, key=lambda x: (abs(x - v), x))
+
+    def out_of(self, v):
+        return self.outside(v)[0]
 
     def describe(self):
         b = self.fact
