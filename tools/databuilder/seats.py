@@ -23,6 +23,8 @@ RENAMES = {
     ("SP", "Ipauçu"): "Ipaussu",
     ("SP", "Moji das Cruzes"): "Mogi das Cruzes",
     ("SP", "Moji-Guaçu"): "Mogi Guaçu",
+    ("ES", "Jernimo Monteiro"): "Jerônimo Monteiro",  # the name lacks a letter
+    ("RJ", "Armação de Búzios"): "Armação dos Búzios",
 }
 
 # Known faults of the seats table, fixed before use: IBGE code -> corrected values.
