@@ -38,6 +38,7 @@ UnitFacts amapa()
         .groups = {{.first = 6, .last = 8, .lat = Range{-1.12f, -0.04f}}},
         .bands = {{.col = Col::lat, .below = 0, .entries = std::vector<int>{6, 7, 8, 13, 16}},
                   {.col = Col::lat, .above = -1, .below = 1, .count = 10}},
+        .alphabetical = true,
     };
 }
 
@@ -64,6 +65,7 @@ TEST(UnitCheck, CatchesEachWrongFact)
         {"not main", [](UnitFacts& f) { f.main.clear(); }},
         {"shared", [](UnitFacts& f) { f.sharedPositions = {{5, 11}}; }},
         {"band", [](UnitFacts& f) { f.bands[1].count = 11; }},
+        {"order", [](UnitFacts& f) { f.outOfOrder = {{1, 2}}; }},
         {"group", [](UnitFacts& f) { f.groups[0].zoneCounts = std::array<int, 8>{0, 0, 0, 0, 0, 0, 0, 2}; }},
     };
     for (const Case& c : cases) {
@@ -72,6 +74,14 @@ TEST(UnitCheck, CatchesEachWrongFact)
         c.spoil(f);
         EXPECT_NONFATAL_FAILURE(checkUnit(f), "");
     }
+}
+
+TEST(UnitCheck, SortKeys)
+{
+    EXPECT_EQ(letterKey("Água Azul do Norte"), "aguaazuldonorte");
+    EXPECT_EQ(letterKey("Pau d'Arco"), "paudarco");
+    EXPECT_EQ(wordKey("Mãe do Rio"), "mae do rio");
+    EXPECT_EQ(wordKey("Óbidos"), "obidos");
 }
 
 }  // namespace

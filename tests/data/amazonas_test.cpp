@@ -40,6 +40,7 @@ const UnitFacts kAmazonas = {
     .alt0Complete = true,
     .uniquePositions = true,
     .bands = {{.col = Col::lat, .above = -1, .below = 0, .entries = std::vector<int>{8, 50, 52}}},
+    .alphabetical = true,
 };
 
 }  // namespace

@@ -73,6 +73,7 @@ const UnitFacts kPara = {
     .bands = {{.col = Col::alt, .above = 0, .below = 2, .entries = std::vector<int>{}},
               {.col = Col::lat, .above = -1, .below = 0, .entries = std::vector<int>{4, 9, 37, 38, 45, 65, 67, 68, 98, 99, 104, 105, 107, 114, 116, 122, 123, 129, 140}},
               {.col = Col::lat, .above = -1, .below = -0.98f, .entries = std::vector<int>{9}}},
+    .alphabetical = true, .outOfOrder = {{30, 31}},
 };
 
 }  // namespace

@@ -42,6 +42,7 @@ const UnitFacts kRondonia = {
     .alt0 = {2, 9, 10, 21, 27, 31, 39, 45},
     .alt0Complete = true,
     .uniquePositions = true,
+    .alphabetical = true,
 };
 
 }  // namespace

@@ -71,6 +71,7 @@ const UnitFacts kTocantins = {
                .zoneCounts = std::array<int, 8>{0, 0, 0, 0, 0, 0, 28, 28}},
               {.col = Col::lat, .below = -9.27f, .count = 71, 
                .zoneCounts = std::array<int, 8>{0, 0, 0, 0, 0, 1, 70, 0}}},
+    .alphabetical = true,
 };
 
 }  // namespace

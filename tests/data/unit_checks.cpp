@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <set>
 
@@ -212,7 +213,54 @@ void checkEntries(const State& s, const UnitFacts& f)
     }
 }
 
+// Base letters of U+00C0..U+00FF, lower case ('*' for the signs × and ÷).
+constexpr char kBase[] = "aaaaaaaceeeeiiiidnooooo*ouuuuytsaaaaaaaceeeeiiiidnooooo*ouuuuyty";
+
+std::string fold(const std::string& name)
+{
+    std::string out;
+    for (size_t k = 0; k < name.size(); ++k) {
+        const auto c = static_cast<unsigned char>(name[k]);
+        if (c == 0xC3 && k + 1 < name.size()) {
+            const auto d = static_cast<unsigned char>(name[++k]);
+            out += kBase[d - 0x80];  // U+00C0 to U+00FF
+        } else {
+            out += static_cast<char>(std::tolower(c));
+        }
+    }
+    return out;
+}
+
+bool inOrder(const std::string& a, const std::string& b)
+{
+    return letterKey(a) <= letterKey(b) || wordKey(a) <= wordKey(b);
+}
+
+void checkOrder(const State& s, const UnitFacts& f)
+{
+    std::set<std::pair<int, int>> stated(f.outOfOrder.begin(), f.outOfOrder.end());
+    for (auto [a, b] : f.outOfOrder) {
+        EXPECT_FALSE(inOrder(s.Munic[a], s.Munic[b])) << a << " and " << b << " are in order";
+    }
+    if (!f.alphabetical) return;
+    for (int i = 1; i < f.count; ++i) {
+        if (!stated.count({i, i + 1})) {
+            EXPECT_TRUE(inOrder(s.Munic[i], s.Munic[i + 1])) << s.Munic[i] << " before " << s.Munic[i + 1];
+        }
+    }
+}
+
 }  // namespace
+
+std::string letterKey(const std::string& name)
+{
+    std::string out;
+    for (char c : fold(name))
+        if (std::isalnum(static_cast<unsigned char>(c))) out += c;
+    return out;
+}
+
+std::string wordKey(const std::string& name) { return fold(name); }
 
 void checkUnit(const UnitFacts& f)
 {
@@ -248,6 +296,7 @@ void checkUnit(const UnitFacts& f)
     checkExtremes(s, all, f.extremes);
     checkAlt0(s, all, f.alt0, f.alt0Complete);
     checkPositions(s, f);
+    checkOrder(s, f);
     for (const GroupFacts& g : f.groups) checkGroup(s, g);
     for (size_t k = 0; k < f.bands.size(); ++k) {
         SCOPED_TRACE(::testing::Message() << "band " << k);

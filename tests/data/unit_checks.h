@@ -5,6 +5,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -60,7 +61,16 @@ struct UnitFacts {
     bool uniquePositions{};  // no two entries share a position but the pairs above
     std::vector<GroupFacts> groups{};  // halves / runs of entries
     std::vector<Band> bands{};
+    // Names in alphabetical order, accents and letter case disregarded, letter by
+    // letter or word by word, but for the pairs stated out of order (which must be).
+    bool alphabetical{};
+    std::vector<std::pair<int, int>> outOfOrder{};
 };
+
+// A name's sort keys: accents and letter case disregarded; letter by letter keeps
+// only letters and digits, word by word keeps everything else as it is.
+std::string letterKey(const std::string& name);
+std::string wordKey(const std::string& name);
 
 // Loads the unit into a marked table (Cont at 500 before) and checks NCid, Cont,
 // every fact, that entry 0 and the entries above the count are untouched, that
