@@ -102,6 +102,16 @@ class PlaceTest(unittest.TestCase):
         settle(w, with_zones=False)
         self.assertEqual([w.vals[i]["alt"] for i in w.ids], [35, 0, 35, 40])
 
+    def test_group_without_an_entry(self):
+        # Entry 4 lies north of the run's range, which holds without it.
+        w = small_unit(rows=[{"entry": 4, "lat": -0.9}],
+                       groups=[{"first": 1, "last": 4, "skip": [4], "ranges": {"lat": [-1.2, -1.1]},
+                                "extremes": {"north": [3]}}])
+        w.zone = {i: 8 for i in w.ids}
+        settle(w, with_zones=False)
+        self.assertEqual([w.vals[i]["lat"] for i in w.ids], [-111, -120, -110, -90])
+        verify(w)
+
     def test_given_value_against_a_fact_fails(self):
         w = small_unit(rows=[{"entry": 1, "alt": 50}], ranges={"alt": [0, 40]})
         w.zone = {i: 8 for i in w.ids}

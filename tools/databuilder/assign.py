@@ -1,6 +1,6 @@
 """The zones of the entries the facts leave open: the assignment that meets every
 zone count exactly and agrees most with the estimates (a minimum-cost flow)."""
-from .facts import fail, known_zones
+from .facts import fail, group_ids, group_label, known_zones
 from .flow import Flow
 from .place import scopes
 from .work import Band, rng
@@ -14,8 +14,7 @@ def count_sets(w):
     out = [("unit", set(w.ids), w.facts["zone_counts"])]
     for g in w.facts.get("groups") or []:
         if g.get("zone_counts"):
-            out.append((f"entries {g['first']}-{g['last']}", set(range(g["first"], g["last"] + 1)),
-                        g["zone_counts"]))
+            out.append((group_label(g), set(group_ids(g)), g["zone_counts"]))
     for b in w.facts.get("bands") or []:
         if b.get("zone_counts"):
             band = Band(b)

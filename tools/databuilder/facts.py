@@ -12,7 +12,7 @@ TOP = {"uf", "abbrev", "name", "region", "file", "count", "split", "names", "mai
 SUB = {
     "main": {"entry", "zone", "letters", "first_zone"},
     "rows": {"entry", "lat", "lon", "alt", "zone"},
-    "groups": {"first", "last", "zone_counts", "ranges", "zone_ranges", "extremes", "alt0",
+    "groups": {"first", "last", "skip", "zone_counts", "ranges", "zone_ranges", "extremes", "alt0",
                "alt0_complete"},
     "bands": {"key", "min", "max", "above", "below", "entries", "count", "zone_counts"},
 }
@@ -95,6 +95,17 @@ def given_values(facts):
     return out
 
 
+def group_ids(g):
+    """The entries of a group: first to last, but those it skips."""
+    skip = set(g.get("skip") or [])
+    return [i for i in range(g["first"], g["last"] + 1) if i not in skip]
+
+
+def group_label(g):
+    skip = g.get("skip")
+    return f"entries {g['first']}-{g['last']}" + (f" but {skip}" if skip else "")
+
+
 def known_zones(facts):
     """entry -> final zone of every entry whose zone the facts fix."""
     out = {}
@@ -106,7 +117,7 @@ def known_zones(facts):
         zc = g.get("zone_counts")
         if zc and sum(1 for c in zc if c) == 1:
             z = next(k + 1 for k, c in enumerate(zc) if c)
-            out.update({i: z for i in range(g["first"], g["last"] + 1)})
+            out.update({i: z for i in group_ids(g)})
     for z, ids in (facts.get("zone_lists") or {}).items():
         out.update({i: int(z) for i in ids})
     for r in facts.get("rows", []):

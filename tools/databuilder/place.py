@@ -1,5 +1,5 @@
 """Bringing real values into line with the facts, by the least move."""
-from .facts import KEYS, fail, scale
+from .facts import KEYS, fail, group_ids, group_label, scale
 from .work import Band, rng
 
 EXT = {"north": ("lat", True), "south": ("lat", False), "east": ("lon", False),
@@ -10,7 +10,7 @@ def scopes(w):
     """(label, entries, facts) of the unit and of each group."""
     out = [("unit", w.ids, w.facts)]
     for g in w.facts.get("groups") or []:
-        out.append((f"entries {g['first']}-{g['last']}", list(range(g["first"], g["last"] + 1)), g))
+        out.append((group_label(g), group_ids(g), g))
     return out
 
 

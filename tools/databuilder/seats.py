@@ -25,6 +25,11 @@ RENAMES = {
     ("SP", "Moji-Guaçu"): "Mogi Guaçu",
     ("ES", "Jernimo Monteiro"): "Jerônimo Monteiro",  # the name lacks a letter
     ("RJ", "Armação de Búzios"): "Armação dos Búzios",
+    ("CE", "Quixel"): "Quixelô",  # the name lacks its last letter
+    ("PB", "Pedro Régio"): "Pedro Régis",
+    ("PE", "Itamaracá"): "Ilha de Itamaracá",
+    ("PE", "São Caetano"): "São Caitano",
+    ("RN", "São Miguel de Touros"): "São Miguel do Gostoso",
 }
 
 # Known faults of the seats table, fixed before use: IBGE code -> corrected values.
