@@ -30,11 +30,16 @@ RENAMES = {
     ("PE", "Itamaracá"): "Ilha de Itamaracá",
     ("PE", "São Caetano"): "São Caitano",
     ("RN", "São Miguel de Touros"): "São Miguel do Gostoso",
+    ("MS", "Bataiporã"): "Batayporã",  # an older spelling
+    ("GO", "Anhang\u0081era"): "Anhanguera",  # a control character where the u stands
 }
 
 # Known faults of the seats table, fixed before use: IBGE code -> corrected values.
 FIXES = {
     "1600253": {"lat": "0.59600"},  # Itaubal (AP): CADMUN has the sign of its latitude wrong
+    # Amaralina and Buritinópolis (GO): CADMUN has 55 m for towns on the plateau; the 2010 SRTM altitude
+    "5200829": {"alt": "494"},
+    "5203962": {"alt": "545"},
 }
 
 _cache = {}
