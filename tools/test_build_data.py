@@ -8,7 +8,7 @@ import unittest
 sys.path.insert(0, __import__("os").path.dirname(__file__))
 
 from databuilder import facts as F, seats as S  # noqa: E402
-from databuilder.build import whole_table  # noqa: E402
+from databuilder.build import check_whole, whole_table  # noqa: E402
 from databuilder.emit import emit  # noqa: E402
 from databuilder.flow import Flow  # noqa: E402
 from databuilder.place import settle  # noqa: E402
@@ -124,6 +124,13 @@ class FactsTest(unittest.TestCase):
     def test_unknown_key_fails(self):
         with self.assertRaises(SystemExit):
             F._check_keys("XX", {"count": 1, "zones": []})
+
+    def test_whole_unit_against_its_facts(self):
+        f = F.load("AP")
+        check_whole(f)
+        f["extremes"]["east"] = [1]  # entry 12 holds the same longitude
+        with self.assertRaises(SystemExit):
+            check_whole(f)
 
     def test_whole_units_unchanged(self):
         for ab in ("AC", "RR", "AP", "DF"):

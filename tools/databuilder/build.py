@@ -141,9 +141,19 @@ def whole_table(facts):
     return [dict(rows[i], name=name) for i, name in enumerate(facts["names"], 1)]
 
 
+def check_whole(facts):
+    """A unit given whole is checked against its other facts as it stands."""
+    w = Work(facts)
+    w.vals = {i: {k: v for k, v in g.items()} for i, g in F.given_values(facts).items()}
+    w.zone = {r["entry"]: r["zone"] for r in facts["rows"]}
+    w.zone.update(F.known_zones(facts))
+    verify(w)
+
+
 def build(ab):
     facts = F.load(ab)
     if F.is_whole(facts):
+        check_whole(facts)
         table, lines = whole_table(facts), [f"{facts['name']} ({ab}): {facts['count']} entries, given whole"]
     else:
         table, lines = build_open(facts)
