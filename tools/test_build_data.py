@@ -8,6 +8,7 @@ import unittest
 sys.path.insert(0, __import__("os").path.dirname(__file__))
 
 from databuilder import facts as F, seats as S  # noqa: E402
+from databuilder.assign import assign  # noqa: E402
 from databuilder.build import check_whole, whole_table  # noqa: E402
 from databuilder.emit import emit  # noqa: E402
 from databuilder.flow import Flow  # noqa: E402
@@ -118,6 +119,18 @@ class PlaceTest(unittest.TestCase):
         settle(w, with_zones=False)
         with self.assertRaises(SystemExit):
             verify(w)
+
+
+class AssignTest(unittest.TestCase):
+    def test_zone_outside_every_vote_goes_to_the_entry_nearest_it(self):
+        # Zone 2 is in no vote; entry 4 lies next to a known entry of zone 2, entry 3 far from any.
+        w = small_unit(zone_counts=[0, 1, 1, 0, 0, 0, 0, 2])
+        votes = {1: {8: 1.0}, 2: {8: 1.0}, 3: {3: 0.6, 8: 0.4}, 4: {3: 1.0}}
+        reach = {1: {8: 0.0}, 2: {8: 0.0}, 3: {2: 3.0, 3: 0.1, 8: 0.1}, 4: {2: 0.1, 3: 0.0}}
+        assign(w, votes)
+        self.assertEqual(w.zone, {1: 8, 2: 8, 3: 2, 4: 3})  # the vote alone: zone 2 is a dump
+        assign(w, votes, reach)
+        self.assertEqual(w.zone, {1: 8, 2: 8, 3: 3, 4: 2})
 
 
 class FactsTest(unittest.TestCase):

@@ -7,6 +7,8 @@ from .work import Band, rng
 
 MOVE = 100000  # cost of one step outside a zone's ranges: any move outweighs every vote
 VOTE = 1000    # cost of a zone against a whole vote
+REACH = 1000   # cost of a zone per degree (or 200 m) to its nearest known entry
+FAR = 10.0     # the reach of a zone that no known entry holds
 
 
 def count_sets(w):
@@ -41,8 +43,10 @@ def outside(w, i, z):
     return d
 
 
-def assign(w, votes):
-    """Sets w.zone of every entry; votes: open entry -> {zone: share}."""
+def assign(w, votes, reach=None):
+    """Sets w.zone of every entry; votes: open entry -> {zone: share}; reach: open
+    entry -> {zone: distance to its nearest known entry}, which ranks the zones
+    that the vote leaves out."""
     fixed = known_zones(w.facts)
     w.zone = dict(fixed)
     opened = [i for i in w.ids if i not in fixed]
@@ -74,6 +78,8 @@ def assign(w, votes):
         for z in range(1, 9):
             if rem[0][z - 1] > 0:
                 cost = round(MOVE * outside(w, i, z)) + round(VOTE * (1 - votes[i].get(z, 0.0)))
+                if reach is not None:
+                    cost += round(REACH * min(reach[i].get(z, FAR), FAR))
                 edges[(i, z)] = g.edge(e, nodes[home][z - 1], 1, cost)
     if g.run(src, sink, len(opened)) < len(opened):
         fail(w.ab, "no assignment of the open zones meets the zone counts")

@@ -98,7 +98,8 @@ def build_open(facts):
     notes = []
     est = Estimator(known_points(notes))
     opened_votes = {i: est.vote(point(**w.vals[i])) for i in w.ids if i not in F.known_zones(facts)}
-    opened = assign(w, opened_votes)
+    reach = {i: est.reach(point(**w.vals[i])) for i in opened_votes}
+    opened = assign(w, opened_votes, reach)
     settle(w, with_zones=True)
     verify(w)
 

@@ -54,6 +54,16 @@ class Estimator:
         total = sum(w.values())
         return {z: v / total for z, v in w.items()} if total else {}
 
+    def reach(self, p):
+        """Zone -> distance to the nearest known entry of that zone: how far a
+        zone outside the vote lies, so that the least far one is preferred."""
+        out = {}
+        for q, z, _ in self.known:
+            d = math.dist(p, q)
+            if d < out.get(z, math.inf):
+                out[z] = d
+        return out
+
     @staticmethod
     def best(votes):
         return max(sorted(votes), key=lambda z: votes[z]) if votes else None
