@@ -4,8 +4,7 @@
 
 namespace {
 
-// Code points of a UTF-8 text (the names hold only one- and two-byte characters
-// besides the rare control character).
+// Code points of a UTF-8 text.
 std::u32string decode(const std::string& s)
 {
     std::u32string out;
@@ -36,21 +35,6 @@ std::string encode(char32_t cp)
     return out;
 }
 
-// Lower case without accents, for the Latin-1 letters that names use.
-std::string folded(const std::string& s)
-{
-    static const std::u32string from = U"ÀÁÂÃÄÇÈÉÊËÌÍÎÏÑÒÓÔÕÖÙÚÛÜàáâãäçèéêëìíîïñòóôõöùúûü";
-    static const std::string to = "aaaaaceeeeiiiinooooouuuuaaaaaceeeeiiiinooooouuuu";
-    std::string out;
-    for (char32_t cp : decode(s)) {
-        const auto k = from.find(cp);
-        if (k != std::u32string::npos) out += to[k];
-        else if (cp < 0x80) out += static_cast<char>(cp >= 'A' && cp <= 'Z' ? cp + 32 : cp);
-        else out += encode(cp);
-    }
-    return out;
-}
-
 }  // namespace
 
 std::vector<std::string> loadedNames(Loader load)
@@ -70,14 +54,6 @@ std::string accentedLetters(const std::vector<std::string>& names)
             if (cp >= 0x80) seen.insert(cp);
     std::string out;
     for (char32_t cp : seen) out += encode(cp);
-    return out;
-}
-
-std::vector<int> outOfOrder(const std::vector<std::string>& names)
-{
-    std::vector<int> out;
-    for (size_t i = 1; i < names.size(); ++i)
-        if (folded(names[i]) < folded(names[i - 1])) out.push_back(static_cast<int>(i) + 1);
     return out;
 }
 

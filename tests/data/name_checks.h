@@ -1,6 +1,6 @@
 #pragma once
 // Facts about a unit's names taken together: the letters outside ASCII that
-// they use and where the stored order leaves alphabetical order.
+// they use and whether a name occurs twice.
 #include <string>
 #include <vector>
 
@@ -11,10 +11,6 @@ std::vector<std::string> loadedNames(Loader load);
 
 // The distinct characters outside ASCII in the names, in code-point order, as UTF-8.
 std::string accentedLetters(const std::vector<std::string>& names);
-
-// The entries (2 to n) whose name sorts before the name of the entry before
-// them, with accents and letter case ignored.
-std::vector<int> outOfOrder(const std::vector<std::string>& names);
 
 // True when no name occurs twice.
 bool namesDistinct(const std::vector<std::string>& names);

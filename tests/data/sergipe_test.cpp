@@ -30,6 +30,8 @@ TEST(Sergipe, EveryFactHolds)
         .extremes = {.north = {11}, .south = {26}, .east = {8}, .west = {54}, .high = {13}, .low = {63}},
         .alt0 = {63}, .alt0Complete = true,
         .uniquePositions = true,
+        // Santana do São Francisco before Santa Rosa de Lima is in order letter by letter.
+        .alphabetical = true,
     });
 }
 
@@ -38,7 +40,6 @@ TEST(Sergipe, NamesTakenTogether)
     const auto names = loadedNames(AUF26);
     EXPECT_TRUE(namesDistinct(names));
     EXPECT_EQ(accentedLetters(names), "áâãçéóú");
-    EXPECT_EQ(outOfOrder(names), std::vector<int>{64});
 }
 
 }  // namespace
