@@ -32,6 +32,14 @@ RENAMES = {
     ("RN", "São Miguel de Touros"): "São Miguel do Gostoso",
     ("MS", "Bataiporã"): "Batayporã",  # an older spelling
     ("GO", "Anhang\u0081era"): "Anhanguera",  # a control character where the u stands
+    ("PR", "Bela Vista do Caroba"): "Bela Vista da Caroba",
+    ("PR", "Capitão Lenidas Marques"): "Capitão Leônidas Marques",  # the name lacks a letter
+    ("PR", "Vila Alta"): "Alto Paraíso",  # the town's name before 2004
+    ("SC", "Piçarras"): "Balneário Piçarras",
+    ("SC", "Presidente Castelo Branco"): "Presidente Castello Branco",
+    ("SC", "São Miguel d'Oeste"): "São Miguel do Oeste",
+    ("RS", "Chiapeta"): "Chiapetta",
+    ("RS", "Santo ngelo"): "Santo Ângelo",  # the name lacks a letter
 }
 
 # Known faults of the seats table, fixed before use: IBGE code -> corrected values.
