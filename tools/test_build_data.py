@@ -113,6 +113,17 @@ class PlaceTest(unittest.TestCase):
         self.assertEqual([w.vals[i]["lat"] for i in w.ids], [-111, -120, -110, -90])
         verify(w)
 
+    def test_range_with_one_side(self):
+        # Only the smallest latitude is stated: it is reached; nothing bounds the largest.
+        w = small_unit(ranges={"lat": [-1.6, None]})
+        w.zone = {i: 8 for i in w.ids}
+        settle(w, with_zones=False)
+        self.assertEqual([w.vals[i]["lat"] for i in w.ids], [-100, -160, -100, -90])
+        verify(w)
+        w.vals[2]["lat"] = -170
+        with self.assertRaises(SystemExit):
+            verify(w)
+
     def test_given_value_against_a_fact_fails(self):
         w = small_unit(rows=[{"entry": 1, "alt": 50}], ranges={"alt": [0, 40]})
         w.zone = {i: 8 for i in w.ids}

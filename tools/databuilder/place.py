@@ -1,4 +1,6 @@
 """Bringing real values into line with the facts, by the least move."""
+import math
+
 from .facts import KEYS, fail, group_ids, group_label, scale
 from .work import Band, rng
 
@@ -33,7 +35,7 @@ def extremes(w, label, ids, f):
         pair = (f.get("ranges") or {}).get(k)
         if given:
             v = given.pop()
-        elif pair:
+        elif pair and math.isfinite(rng(k, pair)[1 if top else 0]):
             v = rng(k, pair)[1 if top else 0]
         else:
             vs = [w.vals[i][k] for i in ids]
@@ -111,7 +113,7 @@ def zone_boxes(w):
 def reach(w, ids, k, lo, hi, why):
     """Moves the nearest open value onto a bound that no entry reaches."""
     for bound in (lo, hi):
-        if ids and all(w.vals[i][k] != bound for i in ids):
+        if ids and math.isfinite(bound) and all(w.vals[i][k] != bound for i in ids):
             cand = sorted((abs(w.vals[i][k] - bound), i) for i in ids if w.free(i, k))
             if not cand:
                 fail(w.ab, f"{why}: no open value can reach {bound}")

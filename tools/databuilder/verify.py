@@ -1,4 +1,6 @@
 """A last check of the built table against every fact; any breach stops the build."""
+import math
+
 from .facts import KEYS, fail, given_values, known_zones
 from .place import EXT, scopes
 from .work import Band, rng
@@ -20,7 +22,8 @@ def problems(w):
             out.append(f"{label}: zone counts {hist}")
         for k, pair in (f.get("ranges") or {}).items():
             vs = [v[i][k] for i in ids]
-            if (min(vs), max(vs)) != rng(k, pair):
+            lo, hi = rng(k, pair)
+            if min(vs) != lo and math.isfinite(lo) or max(vs) != hi and math.isfinite(hi):
                 out.append(f"{label}: {k} range {min(vs)}..{max(vs)}")
         for z, ranges in (f.get("zone_ranges") or {}).items():
             members = [i for i in ids if zone[i] == int(z)]

@@ -1,4 +1,5 @@
 """A unit's table while it is built: values in steps, what is fixed, every move."""
+import math
 from .facts import KEYS, fail, scale
 
 
@@ -51,7 +52,9 @@ def text(k, v):
 
 
 def rng(k, pair):
-    return scale(k, pair[0]), scale(k, pair[1])
+    """(lo, hi) in steps; a side given as null is unbounded (an infinity)."""
+    return (-math.inf if pair[0] is None else scale(k, pair[0]),
+            math.inf if pair[1] is None else scale(k, pair[1]))
 
 
 class Band:
