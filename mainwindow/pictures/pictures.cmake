@@ -1,4 +1,41 @@
-# The built-in pictures, as a library the window links.
+include_guard(GLOBAL)
+# The built-in pictures. klimara_picture_maker draws them at build time, on the
+# offscreen platform, from the outlines in map_geometry_data.cpp and the zones of
+# every loader in klimara_core (so the zone maps are drawn again whenever the
+# municipal data change); klimara_pictures carries the PNGs as resources.
 find_package(Qt6 REQUIRED COMPONENTS Gui)
-add_library(klimara_pictures STATIC ${CMAKE_CURRENT_LIST_DIR}/pictures.cpp)
+set(_pictures ${CMAKE_CURRENT_LIST_DIR})
+
+add_library(klimara_picture_drawing STATIC
+  ${_pictures}/draw.cpp
+  ${_pictures}/frame.cpp
+  ${_pictures}/maps.cpp
+  ${_pictures}/map_geometry_data.cpp
+  ${_pictures}/zones.cpp
+  ${_pictures}/psychro.cpp
+  ${_pictures}/chart.cpp
+  ${_pictures}/captions.cpp)
+target_link_libraries(klimara_picture_drawing PUBLIC Qt6::Gui klimara_core)
+
+add_executable(klimara_picture_maker ${_pictures}/make_pictures.cpp)
+target_link_libraries(klimara_picture_maker PRIVATE klimara_picture_drawing)
+
+set(_picture_dir ${CMAKE_CURRENT_BINARY_DIR}/pictures)
+set(_picture_files)
+foreach(_name MapContorno MapEstados MapRegioes MapZonas MapZonasEstados CartaCB
+              RotuloInverno RotuloVerao AppIcon)
+  list(APPEND _picture_files ${_picture_dir}/${_name}.png)
+endforeach()
+add_custom_command(OUTPUT ${_picture_files}
+  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+          $<TARGET_FILE:klimara_picture_maker> ${_picture_dir}
+  DEPENDS klimara_picture_maker
+  COMMENT "Drawing the built-in pictures"
+  VERBATIM)
+
+add_library(klimara_pictures STATIC ${_pictures}/pictures.cpp)
 target_link_libraries(klimara_pictures PUBLIC Qt6::Gui klimara_core)
+qt_add_resources(klimara_pictures klimara_pictures
+  PREFIX /pictures
+  BASE ${_picture_dir}
+  FILES ${_picture_files})

@@ -1,29 +1,9 @@
 #include "mainwindow/pictures/pictures.h"
 
-#include <QPainter>
-
-// Until the drawn pictures are in: the map frame on white for every map.
+// The pictures were drawn at build time and are carried as resources.
 QImage builtInPicture(const QString& name)
 {
-    if (name == "RotuloInverno") {
-        QImage img(13, 60, QImage::Format_RGB32);
-        img.fill(QColor(255, 248, 255));
-        return img;
-    }
-    if (name == "RotuloVerao") {
-        QImage img(13, 90, QImage::Format_RGB32);
-        img.fill(QColor(255, 248, 255));
-        return img;
-    }
-    if (name == "AppIcon") {
-        QImage img(32, 32, QImage::Format_ARGB32);
-        img.fill(QColor(255, 252, 240));
-        return img;
-    }
-    QImage img(390, 390, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter p(&img);
-    p.setPen(Qt::black);
-    p.drawRect(16, 16, 360, 360);
-    return img;
+    const QImage img(":/pictures/" + name + ".png");
+    if (img.isNull()) return img;
+    return img.convertToFormat(img.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
 }

@@ -1,0 +1,212 @@
+// The five base maps: Brazil from the outlines of its 27 units, filled plain,
+// by region or by bioclimatic zone, in the map frame. Fills and lines are set
+// pixel by pixel: a pixel is land when its centre lies inside a unit, the
+// outline is the ring of water pixels around the land and a border is the row
+// of pixels on one side where two units meet.
+#include <QPainter>
+#include <QPainterPath>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "mainwindow/mapframe.h"
+#include "mainwindow/pictures/draw.h"
+#include "mainwindow/pictures/map_geometry.h"
+#include "mainwindow/pictures/zones.h"
+
+namespace {
+constexpr int N = kMapPixels;
+const QRgb kBlack = qRgb(0, 0, 0);
+const QRgb kWhite = qRgb(255, 255, 255);
+const QRgb kPlainLand = qRgb(224, 232, 239);
+const QRgb kStatesLand = qRgb(255, 255, 191);
+const QRgb kPurple = qRgb(176, 104, 175);
+// North, Northeast, Center-West, Southeast, South
+const QRgb kRegionColours[6] = {kWhite, qRgb(255, 255, 191), qRgb(223, 231, 239), qRgb(192, 192, 96),
+                                qRgb(128, 255, 128), qRgb(125, 255, 199)};
+// zones 1 to 8
+const QRgb kZoneColours[9] = {kWhite, qRgb(255, 255, 255), qRgb(0, 255, 255), qRgb(145, 0, 0),
+                              qRgb(0, 255, 0), qRgb(145, 145, 145), qRgb(218, 218, 218),
+                              qRgb(0, 0, 145), qRgb(255, 255, 145)};
+// where a unit's data are not in the program yet: no zone is shown
+const QRgb kNoZone = kPlainLand;
+
+// Where a place falls: the pixel that holds it.
+QPoint pixelOf(double lat, double lonWest)
+{
+    return {int(std::floor(kFrameFirst + (75 - lonWest) * kPixelsPerDegree)),
+            int(std::floor(kFrameFirst + (5 - lat) * kPixelsPerDegree))};
+}
+
+// The legend of the zone maps: eight boxes of 35 by 14 pixels.
+constexpr int kLegendLeft = 96, kLegendTop = 220, kLegendStep = 17;
+
+// Whether a 4-neighbour of (x, y) passes the test.
+template <class F>
+bool anyNeighbour(int x, int y, F test)
+{
+    return test(x + 1, y) || test(x - 1, y) || test(x, y + 1) || test(x, y - 1);
+}
+
+QPolygonF polygonOf(const GeoRing& r)
+{
+    QPolygonF poly;
+    for (int i = 0; i < r.count; ++i) {
+        const short* p = kGeoPoints + 2 * (r.first + i);
+        poly << QPointF(p[0] / 10.0, p[1] / 10.0);
+    }
+    return poly;
+}
+
+// The unit that holds each pixel's centre: 0 outside the country and on its water.
+// A municipal seat stands on land: where the coastline, drawn at this scale, leaves
+// the pixel of a seat on the shore in the water, that pixel joins the seat's unit.
+class UnitRaster {
+public:
+    explicit UnitRaster(const std::vector<Seat>& seats)
+    {
+        QImage img(N, N, QImage::Format_RGB32);
+        img.fill(kBlack);
+        std::array<QPainterPath, kUnits + 1> paths;
+        for (int i = 0; i < kUnitRingCount; ++i) {
+            paths[kUnitRings[i].unit].addPolygon(polygonOf(kUnitRings[i]));
+            region_[kUnitRings[i].unit] = kUnitRings[i].region;
+        }
+        QPainter p(&img);
+        for (int u = 1; u <= kUnits; ++u) {
+            paths[u].setFillRule(Qt::OddEvenFill);  // Goiás has the Federal District as a hole
+            p.fillPath(paths[u], QColor(u, 0, 0));
+        }
+        for (int i = 0; i < kWaterRingCount; ++i) {
+            QPainterPath water;
+            water.addPolygon(polygonOf(kWaterRings[i]));
+            p.fillPath(water, Qt::black);
+        }
+        p.end();
+        for (int y = 0; y < N; ++y)
+            for (int x = 0; x < N; ++x) cells_[y * N + x] = qRed(img.pixel(x, y));
+        for (const Seat& s : seats) {
+            const QPoint p = pixelOf(s.lat, s.lonWest);
+            const bool onShore = anyNeighbour(p.x(), p.y(), [&](int i, int j) { return unit(i, j) != 0; });
+            if (!unit(p.x(), p.y()) && onShore && p.x() < N && p.y() < N) cells_[p.y() * N + p.x()] = s.uf;
+        }
+    }
+    int unit(int x, int y) const { return x < 0 || y < 0 || x >= N || y >= N ? 0 : cells_[y * N + x]; }
+    int region(int x, int y) const { return region_[unit(x, y)]; }
+
+private:
+    std::vector<unsigned char> cells_ = std::vector<unsigned char>(N * N);
+    std::array<int, kUnits + 1> region_{};
+};
+
+const LoadedSeats& data()
+{
+    static const LoadedSeats seats = loadedSeats();
+    return seats;
+}
+
+const UnitRaster& units()
+{
+    static const UnitRaster raster(data().seats);
+    return raster;
+}
+
+// Each land pixel's colour from its centre in degrees (latitude, longitude west).
+template <class F>
+void fillLand(QImage& img, F colour)
+{
+    for (int y = 0; y < N; ++y)
+        for (int x = 0; x < N; ++x)
+            if (units().unit(x, y))
+                img.setPixel(x, y, colour(x, y, 5 - (y + 0.5 - kFrameFirst) / kPixelsPerDegree,
+                                          75 - (x + 0.5 - kFrameFirst) / kPixelsPerDegree));
+}
+
+void fillZones(QImage& img)
+{
+    fillLand(img, [&](int x, int y, double lat, double lon) {
+        if (!data().loaded[units().unit(x, y)]) return kNoZone;
+        return kZoneColours[nearestZone(data().seats, lat, lon)];
+    });
+}
+
+// Borders between units, on the side of the unit with the higher index.
+void drawUnitBorders(QImage& img, QRgb colour)
+{
+    const UnitRaster& u = units();
+    for (int y = 0; y < N; ++y)
+        for (int x = 0; x < N; ++x) {
+            const int a = u.unit(x, y);
+            if (a && anyNeighbour(x, y, [&](int i, int j) { return u.unit(i, j) && u.unit(i, j) < a; }))
+                img.setPixel(x, y, colour);
+        }
+}
+
+// Borders between regions, two pixels wide: on both sides.
+void drawRegionBorders(QImage& img)
+{
+    const UnitRaster& u = units();
+    for (int y = 0; y < N; ++y)
+        for (int x = 0; x < N; ++x) {
+            const int r = u.region(x, y);
+            if (r && anyNeighbour(x, y, [&](int i, int j) { return u.region(i, j) && u.region(i, j) != r; }))
+                img.setPixel(x, y, kBlack);
+        }
+}
+
+// The outline: every pixel off the land that touches it.
+void drawOutline(QImage& img)
+{
+    const UnitRaster& u = units();
+    for (int y = 0; y < N; ++y)
+        for (int x = 0; x < N; ++x)
+            if (!u.unit(x, y) && anyNeighbour(x, y, [&](int i, int j) { return u.unit(i, j) != 0; }))
+                img.setPixel(x, y, kBlack);
+}
+
+void drawZoneLegend(QImage& img)
+{
+    QPainter p(&img);
+    p.setFont(labelFont(10));
+    for (int z = 1; z <= 8; ++z) {
+        const QRect box(kLegendLeft, kLegendTop + (z - 1) * kLegendStep, 35, 14);
+        p.fillRect(box, QColor(kZoneColours[z]));
+        p.setPen(Qt::black);
+        p.drawRect(box.adjusted(0, 0, -1, -1));
+        const QRect text(box.left() - 22, box.top(), 22, box.height());
+        p.fillRect(text, Qt::white);
+        p.drawText(text.adjusted(0, 0, -3, 0), Qt::AlignRight | Qt::AlignVCenter, QString("Z%1").arg(z));
+    }
+}
+}  // namespace
+
+QImage drawBaseMap(BaseMap which)
+{
+    QImage img(N, N, QImage::Format_RGB32);
+    img.fill(kWhite);
+    switch (which) {
+    case BaseMap::Contorno:
+        fillLand(img, [](int, int, double, double) { return kPlainLand; });
+        break;
+    case BaseMap::Estados:
+        fillLand(img, [](int, int, double, double) { return kStatesLand; });
+        drawUnitBorders(img, kBlack);
+        break;
+    case BaseMap::Regioes:
+        fillLand(img, [](int x, int y, double, double) { return kRegionColours[units().region(x, y)]; });
+        drawUnitBorders(img, kBlack);
+        drawRegionBorders(img);
+        break;
+    case BaseMap::Zonas:
+        fillZones(img);
+        break;
+    case BaseMap::ZonasEstados:
+        fillZones(img);
+        drawUnitBorders(img, kPurple);
+        break;
+    }
+    drawOutline(img);
+    drawMapFrame(img);
+    if (which == BaseMap::Zonas || which == BaseMap::ZonasEstados) drawZoneLegend(img);
+    return img;
+}
