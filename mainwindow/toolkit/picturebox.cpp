@@ -1,6 +1,7 @@
 #include "mainwindow/toolkit/picturebox.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <utility>
 
 #include "mainwindow/toolkit/twips.h"
@@ -25,7 +26,8 @@ private:
 
 QRect corners(float x1, float y1, float x2, float y2)
 {
-    return QRect(QPoint(px(x1), px(y1)), QPoint(px(x2), px(y2))).normalized();
+    const int a = px(x1), b = px(y1), c = px(x2), d = px(y2);
+    return QRect(QPoint(std::min(a, c), std::min(b, d)), QPoint(std::max(a, c), std::max(b, d)));
 }
 }  // namespace
 
@@ -92,7 +94,10 @@ void PictureBox::fillBox(float x1, float y1, float x2, float y2, const QColor& c
 
 void PictureBox::print(const QString& text)
 {
-    add({Drawing::Text, QRect(px(curX_), px(curY_), 0, 0), fore_, text, font()});
+    // Letters without smoothing, so that printing the same text again over it changes nothing.
+    QFont f = font();
+    f.setStyleStrategy(QFont::NoAntialias);
+    add({Drawing::Text, QRect(px(curX_), px(curY_), 0, 0), fore_, text, f});
     curX_ = 0;
     curY_ += static_cast<float>(QFontMetrics(font()).height() * kTwips);
 }

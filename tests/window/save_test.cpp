@@ -1,0 +1,185 @@
+// The save panel, its folder, drive and file lists, and the export file.
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "tests/window/fixture.h"
+
+namespace {
+QByteArray read(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void write(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+const QByteArray kHeader = "\"Munic\xEDpio\",\"Lat\",\"Lon\",\"Alt\",\"ZB\"\r\n";
+
+// Acts as another user while alive, so that a folder's permissions hold for
+// the test even when it runs as root.
+struct AsNobody {
+    const bool root = geteuid() == 0;
+    AsNobody() { root && seteuid(65534) == 0; }
+    ~AsNobody() { root && seteuid(0) == 0; }
+};
+}  // namespace
+
+class SaveTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+    }
+    QString path(const QString& name) const { return dir.path() + "/" + name; }
+    void ok() { QTest::mouseClick(form->Command2, Qt::LeftButton); }
+    QTemporaryDir dir;
+};
+
+TEST_F(SaveTest, ExportOfTheFederalDistrictIsItsBytes)
+{
+    chooseText(form->Combo1, "Distrito Federal (DF)");
+    form->Dir1->setPath(dir.path());  // a folder change with a unit chosen shows the panel
+    EXPECT_EQ(form->Picture12->bounds().x(), 2250);
+    EXPECT_EQ(form->Label8[1]->caption(), " " + path("ZB-DF.TXT"));
+    ok();
+    EXPECT_EQ(form->Picture12->bounds().x(), 10000);
+    EXPECT_EQ(read(path("ZB-DF.TXT")), kHeader + "\"Bras\xEDlia\",-15.77,47.92,1171,4\r\n");
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"ZB-DF.TXT"}) << "no temporary file stays";
+}
+
+TEST_F(SaveTest, SavingAgainAsksAndNoKeepsTheFileAndThePanel)
+{
+    chooseText(form->Combo1, "Acre (AC)");
+    form->Dir1->setPath(dir.path());
+    ok();
+    const QByteArray first = read(path("ZB-AC.TXT"));
+    EXPECT_EQ(first.count("\r\n"), 23);
+    EXPECT_TRUE(first.startsWith(kHeader + "\"Acrel\xE2ndia\",-9.82,66.88,25,8\r\n\"Assis Brasil\",-10.94,69.57,239,8\r\n"));
+    EXPECT_TRUE(messages.empty());
+
+    form->SaveUF->trigger();
+    answers = {QMessageBox::No};
+    ok();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, QString::fromUtf8("O arquivo já existe. Quer substituí-lo?"));
+    EXPECT_EQ(messages[0].title, QString::fromUtf8("Confirmação"));
+    EXPECT_EQ(messages[0].icon, QMessageBox::Question);
+    EXPECT_EQ(messages[0].buttons, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(messages[0].defaultButton, QMessageBox::No);
+    EXPECT_EQ(read(path("ZB-AC.TXT")), first);
+    EXPECT_EQ(form->Picture12->bounds().x(), 2250);
+
+    answers = {QMessageBox::Yes};
+    ok();
+    EXPECT_EQ(messages.size(), 2u);
+    EXPECT_EQ(read(path("ZB-AC.TXT")), first) << "one header and 22 lines, never appended";
+    EXPECT_EQ(form->Picture12->bounds().x(), 10000);
+}
+
+TEST_F(SaveTest, ReadOnlyFolderShowsWhyAndKeepsTheEarlierFile)
+{
+    write(path("ZB-DF.TXT"), "earlier\r\n");
+    chooseText(form->Combo1, "Distrito Federal (DF)");
+    form->Dir1->setPath(dir.path());
+    ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0555), 0);
+    answers = {QMessageBox::Yes};
+    {
+        AsNobody nobody;
+        ok();
+    }
+    chmod(QFile::encodeName(dir.path()).constData(), 0755);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[1].icon, QMessageBox::Information);
+    EXPECT_EQ(messages[1].title, " Klimara 1.0");
+    EXPECT_TRUE(messages[1].text.contains(path("ZB-DF.TXT"))) << messages[1].text.toStdString();
+    EXPECT_TRUE(messages[1].text.contains(QString::fromLocal8Bit(std::strerror(EACCES)))) << messages[1].text.toStdString();
+    EXPECT_EQ(read(path("ZB-DF.TXT")), "earlier\r\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"ZB-DF.TXT"});
+}
+
+TEST_F(SaveTest, AnotherLetterCaseIsAskedAboutWhereTheFileSystemFindsIt)
+{
+    write(path("zb-df.txt"), "earlier\r\n");
+    const bool sameFile = QFileInfo::exists(path("ZB-DF.TXT"));  // a file system that ignores letter case
+    chooseText(form->Combo1, "Distrito Federal (DF)");
+    form->Dir1->setPath(dir.path());
+    answers = {QMessageBox::No};
+    ok();
+    EXPECT_EQ(messages.size(), sameFile ? 1u : 0u);
+    EXPECT_EQ(read(path("zb-df.txt")), "earlier\r\n");
+    if (!sameFile) {
+        EXPECT_EQ(read(path("ZB-DF.TXT")), kHeader + "\"Bras\xEDlia\",-15.77,47.92,1171,4\r\n");
+    }
+}
+
+TEST_F(SaveTest, CancelaHidesThePanelAndWritesNothing)
+{
+    chooseText(form->Combo1, "Distrito Federal (DF)");
+    form->Dir1->setPath(dir.path());
+    QTest::mouseClick(form->Command3, Qt::LeftButton);
+    EXPECT_EQ(form->Picture12->bounds().x(), 10000);
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(SaveTest, FolderAndFileListsFollowTheFolder)
+{
+    for (const char* d : {"b", "a", "zbdir.txt"}) QDir(dir.path()).mkdir(d);
+    for (const char* f : {"ZB-DF.TXT", "zb-sp.txt", "Zb-Ac.TxT", "other.txt", "zb.csv", "a/ZB-GO.TXT"})
+        write(path(f), "x");
+    form->Dir1->setPath(dir.path());
+    EXPECT_EQ(form->Picture12->bounds().x(), 10000) << "no unit chosen: no panel, no message";
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(form->Pasta, dir.path() + "/");
+    QStringList files;
+    for (int i = 0; i < form->File1->count(); ++i) files << form->File1->name(i);
+    EXPECT_EQ(files, (QStringList{"ZB-DF.TXT", "Zb-Ac.TxT", "zb-sp.txt"}));
+
+    // Ancestors from the root down to the folder, then its subfolders.
+    tk::FolderList* list = form->Dir1;
+    const int here = list->currentRow();
+    EXPECT_EQ(list->folderAt(0), "/");
+    EXPECT_EQ(list->folderAt(here), dir.path());
+    ASSERT_EQ(list->count(), here + 4);
+    EXPECT_EQ(list->item(here + 1)->text(), "a");
+    EXPECT_EQ(list->item(here + 3)->text(), "zbdir.txt");
+
+    chooseText(form->Combo1, "Distrito Federal (DF)");
+    form->SaveUF->trigger();
+    openFolder(list, here + 1);
+    EXPECT_EQ(list->path(), path("a"));
+    EXPECT_EQ(form->File1->count(), 1);
+    EXPECT_EQ(form->Label8[1]->caption(), " " + path("a/ZB-DF.TXT"));
+    EXPECT_EQ(form->Picture12->bounds().x(), 2250);
+
+    const int parent = list->currentRow() - 1;
+    openFolder(list, parent);
+    EXPECT_EQ(list->path(), dir.path());
+}
+
+TEST_F(SaveTest, TheRootFolderGetsASecondSeparator)
+{
+    chooseText(form->Combo1, "Distrito Federal (DF)");
+    form->Dir1->setPath("/");
+    EXPECT_EQ(form->Pasta, "//");
+    EXPECT_EQ(form->Label8[1]->caption(), " //ZB-DF.TXT");
+}
+
+TEST_F(SaveTest, ADriveThatCannotBeOpenedSendsTheListBack)
+{
+    form->Drive1->setDrives({"/", "/no-such-volume"});
+    form->Dir1->setPath(dir.path());
+    chooseText(form->Drive1, "/no-such-volume");
+    EXPECT_EQ(form->Drive1->drive(), "/");
+    EXPECT_EQ(form->Dir1->path(), dir.path());
+    EXPECT_TRUE(messages.empty());
+}

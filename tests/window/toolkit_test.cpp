@@ -1,0 +1,120 @@
+// The toolkit layer: picture boxes, number texts and drop-down lists.
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+#include "mainwindow/toolkit/controls.h"
+#include "mainwindow/toolkit/numbertext.h"
+#include "mainwindow/toolkit/picturebox.h"
+#include "tests/window/fixture.h"
+
+TEST(PictureBox, CornersInTwipsBecomeWholePixels)
+{
+    tk::PictureBox box(nullptr, false);
+    box.setBounds(0, 0, 600, 600);  // 40 by 40 pixels
+    struct Case {
+        float x1, y1, x2, y2;
+        QRect pixels;  // corners included
+    };
+    const Case cases[] = {
+        {3805.8f - 3750, 2953.95f - 2850, 3985.8f - 3750, 3133.95f - 2850, QRect(QPoint(4, 7), QPoint(16, 19))},
+        {0, 0, 15, 15, QRect(QPoint(0, 0), QPoint(1, 1))},
+        {300, 300, 0, 0, QRect(QPoint(0, 0), QPoint(20, 20))},  // corners in either order
+    };
+    for (const Case& c : cases) {
+        for (bool filled : {false, true}) {
+            box.clearDrawings();
+            filled ? box.fillBox(c.x1, c.y1, c.x2, c.y2, Qt::red) : box.drawBox(c.x1, c.y1, c.x2, c.y2, Qt::red);
+            const QImage img = box.image();
+            for (int y = 0; y < 40; ++y)
+                for (int x = 0; x < 40; ++x) {
+                    const QRect& r = c.pixels;
+                    const bool inside = r.contains(x, y);
+                    const bool edge = x == r.left() || x == r.right() || y == r.top() || y == r.bottom();
+                    const bool red = filled ? inside : inside && edge;
+                    ASSERT_EQ(img.pixel(x, y), red ? qRgb(255, 0, 0) : qRgb(255, 255, 255))
+                        << (filled ? "filled " : "outline ") << x << ',' << y;
+                }
+        }
+    }
+}
+
+TEST(PictureBox, PrintGoesToTheNextLineAndClearKeepsThePicture)
+{
+    tk::PictureBox box(nullptr, true);
+    box.setBounds(0, 0, 3000, 3000);
+    QImage picture(50, 50, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    box.setPicture(picture);
+    const QImage bare = box.image();
+    EXPECT_EQ(bare.pixel(10, 10), qRgb(0, 0, 255));
+
+    box.setCurrentY(600);
+    box.setCurrentX(300);
+    box.print("MS");
+    EXPECT_EQ(box.currentX(), 0);
+    EXPECT_EQ(box.currentY(), 600 + QFontMetrics(box.font()).height() * 15);
+    const QImage printed = box.image();
+    EXPECT_NE(printed, bare);
+    EXPECT_EQ(printed.copy(0, 0, 200, 40), bare.copy(0, 0, 200, 40)) << "nothing above the print position";
+
+    box.clearDrawings();
+    EXPECT_EQ(box.image(), bare);
+    EXPECT_EQ(box.currentX(), 0);
+    EXPECT_EQ(box.currentY(), 0);
+    box.drawBox(0, 0, 300, 300, Qt::black);
+    box.setPicture(picture);
+    EXPECT_EQ(box.image(), bare) << "a new picture comes alone";
+}
+
+TEST(NumberText, UsesTheUsersDecimalSeparator)
+{
+    struct Case {
+        const char* locale;
+        float v;
+        const char* picture;
+        const char* plain;
+    };
+    const Case cases[] = {
+        {"pt_BR", -15.77f, "-15,77", "-15,77"}, {"pt_BR", -0.04f, "-00,04", "-0,04"}, {"pt_BR", 0.71f, "00,71", "0,71"},
+        {"pt_BR", 1171, "1171,00", "1171"},     {"en_US", -9.97f, "-09,97", "-9,97"}, {"en_US", 47.92f, "47.92", "47.92"},
+        {"de_DE", 4, "04,00", "4"},
+    };
+    for (const Case& c : cases) {
+        const QLocale l(c.locale);
+        QString picture = QString::fromUtf8(c.picture);
+        if (l.decimalPoint() == ".") picture.replace(',', '.');
+        QString plain = QString::fromUtf8(c.plain);
+        if (l.decimalPoint() == ".") plain.replace(',', '.');
+        EXPECT_EQ(tk::pictureText(c.v, l), picture) << c.locale << ' ' << c.v;
+        EXPECT_EQ(tk::plainText(c.v, l), plain) << c.locale << ' ' << c.v;
+    }
+    EXPECT_EQ(tk::pictureText(-0.04f), "-00,04") << "the tests run with a comma as separator";
+}
+
+TEST(DropDown, OnlyAChoiceFromTheListRunsTheHandler)
+{
+    QWidget parent;
+    tk::DropDown list(&parent);
+    int choices = 0;
+    list.onChoice([&] { ++choices; });
+    list.setText("typed before");
+    for (const char* item : {"Acre (AC)", "Alagoas (AL)", "Amapá (AP)"}) list.add(QString::fromUtf8(item));
+    EXPECT_EQ(list.currentText(), "typed before") << "adding items leaves the field";
+    EXPECT_EQ(list.listIndex(), -1);
+    parent.show();
+
+    QLineEdit* field = list.lineEdit();
+    field->setFocus();
+    field->clear();
+    type(field, "Alagoas (AL)");
+    QTest::keyClick(field, Qt::Key_Return);
+    list.clearFocus();
+    EXPECT_EQ(choices, 0);
+
+    chooseRow(&list, 2);
+    EXPECT_EQ(choices, 1);
+    EXPECT_EQ(list.listIndex(), 2);
+    QTest::keyClick(&list, Qt::Key_Up);
+    EXPECT_EQ(choices, 2);
+    EXPECT_EQ(list.listIndex(), 1);
+}

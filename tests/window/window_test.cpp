@@ -1,0 +1,328 @@
+// The window's road: start-up, the unit and municipality choices, the map,
+// the capitals, the chart, the clipboard, the messages and the end.
+#include <QDir>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTimer>
+#include <set>
+
+#include "mainwindow/mapframe.h"
+#include "municipal_data/loaders.h"
+#include "tests/window/fixture.h"
+
+namespace {
+// Captions of the strategy rows marked "X".
+std::set<QString> markedRows(const Form1& f)
+{
+    std::set<QString> rows;
+    for (const StrategyRow& r : kStrategyRows)
+        if (f.Label6[static_cast<size_t>(r.cell)]->caption() == "X") rows.insert(QString::fromUtf8(r.caption));
+    return rows;
+}
+
+// Brasília's marker centre in the map box's image, in pixels.
+QPoint brasilia()
+{
+    const MapPos p = PosMapa(-15.77f, 47.92f);
+    return {tk::px(p.x), tk::px(p.y)};
+}
+}  // namespace
+
+TEST_F(WindowTest, StartsWithTheUnitListAndEveryPanelOutOfSight)
+{
+    EXPECT_EQ(cell(15), QString::fromUtf8(" U [W/m².K]"));
+    ASSERT_EQ(form->Combo1->count(), 27);
+    EXPECT_EQ(form->Combo1->itemText(0), "Acre (AC)");
+    EXPECT_EQ(form->Combo1->itemText(6), "Distrito Federal (DF)");
+    EXPECT_EQ(form->Combo1->itemText(11), "Mato Grosso do Sul (MS)");
+    EXPECT_EQ(form->Combo1->itemText(26), "Tocantins (TO)");
+    EXPECT_EQ(form->Combo1->currentText(), "");
+    EXPECT_EQ(form->Combo2->count(), 0);
+    EXPECT_EQ(left(), kAllHidden);
+    EXPECT_TRUE(cellsEmpty());
+    for (int i : {8, 9, 10, 11, 12, 13, 14, 16, 17, 19, 20, 35}) EXPECT_TRUE(form->Label3[i]->bold()) << i;
+    for (tk::Label* l : form->Label6) EXPECT_TRUE(l->bold());
+    EXPECT_EQ(form->Picture1->image(), alone(*form, form->Picture2[3]->picture()));
+
+    // 9720 by 7380 twips, fixed, centred.
+    EXPECT_EQ(form->size(), QSize(9720 / 15, 7380 / 15));
+    EXPECT_EQ(form->minimumSize(), form->maximumSize());
+    EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
+    const QRect screen = form->screen()->geometry();
+    EXPECT_EQ(form->pos(), QPoint((screen.width() - 648) / 2, (screen.height() - 492) / 2));
+
+    // The save folder: the current folder with a separator at its end.
+    EXPECT_EQ(form->Dir1->path(), QDir::currentPath());
+    EXPECT_EQ(form->Pasta, QDir::currentPath() + "/");
+    EXPECT_EQ(form->s.UF, 0);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(WindowTest, FederalDistrictThenBrasiliaShowsItsValuesAndZone)
+{
+    const QImage start = form->Picture1->image();
+    chooseText(form->Combo1, "Distrito Federal (DF)");
+    ASSERT_EQ(form->Combo2->count(), 1);
+    EXPECT_EQ(form->Combo2->itemText(0), QString::fromUtf8("Brasília"));
+    EXPECT_EQ(form->Combo2->currentText(), QString::fromUtf8("Brasília"));
+    EXPECT_TRUE(cellsEmpty()) << "the first name is shown, not chosen";
+    EXPECT_EQ(form->Picture1->image(), start);
+
+    chooseText(form->Combo2, QString::fromUtf8("Brasília"));
+    const std::vector<std::pair<int, const char*>> expected = {
+        {9, "-15,77"}, {11, "47,92"}, {10, "1171 m"}, {13, "BCDFI"}, {12, "4"},     {14, "< 2,2"}, {8, "< 2,0"},
+        {17, "> 6,5"}, {16, "< 3,3"}, {20, "< 3,5"},  {19, "< 6,5"}, {35, "15 a 25"},
+    };
+    for (const auto& [i, text] : expected) EXPECT_EQ(cell(i), QString::fromUtf8(text)) << "Label3 " << i;
+    const std::set<QString> rows = {
+        QString::fromUtf8(" Aquecimento solar da edificação"), QString::fromUtf8(" Paredes internas pesadas"),
+        QString::fromUtf8(" Refrigeração evaporativa"), QString::fromUtf8(" Inércia térmica para resfriamento"),
+        QString::fromUtf8(" Ventilação seletriva (alguns horários)"),
+        QString::fromUtf8(" Sombrear aberturas (proteção solar)")};
+    EXPECT_EQ(markedRows(*form), rows);
+    EXPECT_EQ(form->s.Cid, 1);
+    EXPECT_NE(form->Picture1->image(), start);
+}
+
+TEST_F(WindowTest, MacapaShowsLatitudeWithALeadingZero)
+{
+    chooseText(form->Combo1, QString::fromUtf8("Amapá (AP)"));
+    ASSERT_EQ(form->Combo2->itemText(6), QString::fromUtf8("Macapá"));
+    chooseRow(form->Combo2, 6);
+    EXPECT_EQ(form->s.Cid, 7);
+    for (const auto& [i, text] : std::vector<std::pair<int, const char*>>{
+             {9, "-00,04"}, {11, "51,06"}, {10, "16 m"}, {13, "FJK"}, {12, "8"}, {35, "> 40"}})
+        EXPECT_EQ(cell(i), QString::fromUtf8(text)) << "Label3 " << i;
+}
+
+TEST_F(WindowTest, RoraimaHasOnlyEstimatedClimates)
+{
+    chooseText(form->Combo1, "Roraima (RR)");
+    for (int row = 0; row < form->Combo2->count(); ++row) {
+        chooseRow(form->Combo2, row);
+        EXPECT_EQ(cell(13), "estimado") << form->Combo2->itemText(row).toStdString();
+    }
+}
+
+TEST_F(WindowTest, TypedTextChoosesNothing)
+{
+    QLineEdit* field = form->Combo1->lineEdit();
+    field->setFocus();
+    type(field, "Distrito Federal (DF)");
+    QTest::keyClick(field, Qt::Key_Return);
+    form->Combo2->setFocus();  // leaving the field neither
+    EXPECT_EQ(form->s.UF, 0);
+    EXPECT_EQ(form->Combo2->count(), 0);
+
+    chooseText(form->Combo1, "Distrito Federal (DF)");
+    field = form->Combo2->lineEdit();
+    field->setFocus();
+    field->clear();
+    type(field, QString::fromUtf8("Brasília"));
+    QTest::keyClick(field, Qt::Key_Return);
+    form->Combo1->setFocus();
+    EXPECT_TRUE(cellsEmpty());
+    EXPECT_EQ(form->s.Cid, 0);
+
+    chooseRow(form->Combo2, 0);  // a choice from the list after typing counts
+    EXPECT_EQ(cell(12), "4");
+}
+
+TEST_F(WindowTest, UnitChoiceClearsMarkerCapitalsChartAndCells)
+{
+    const QImage start = form->Picture1->image();
+    chooseMunicipality("Distrito Federal (DF)", QString::fromUtf8("Brasília"));
+    form->ShowCap->trigger();
+    form->ShowCB->trigger();
+    form->About->trigger();
+    EXPECT_EQ(left(), (std::vector<int>{2250, 0, 6120, 10000}));
+
+    chooseText(form->Combo1, "Acre (AC)");
+    EXPECT_EQ(left(), kAllHidden);
+    EXPECT_EQ(form->Picture1->image(), start);
+    EXPECT_TRUE(cellsEmpty());
+    EXPECT_EQ(form->Combo2->count(), 22);
+    EXPECT_EQ(form->Combo2->currentText(), QString::fromUtf8("Acrelândia"));
+    EXPECT_EQ(form->s.UF, 1);
+    EXPECT_EQ(form->s.UFGrava, 1);
+}
+
+TEST_F(WindowTest, PendingUnitShowsAMessageAndLeavesTheWindowAsItWas)
+{
+    int pending = 0;
+    for (int uf = 1; uf <= kUnits && pending == 0; ++uf) {
+        auto probe = std::make_unique<State>();
+        try {
+            loaderFor(uf)(*probe);
+        } catch (const UnitPending&) {
+            pending = uf;
+        }
+    }
+    if (pending == 0) GTEST_SKIP() << "every unit's data is in";
+
+    chooseMunicipality("Distrito Federal (DF)", QString::fromUtf8("Brasília"));
+    const QImage map = form->Picture1->image();
+    chooseRow(form->Combo1, pending - 1);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].icon, QMessageBox::Information);
+    EXPECT_EQ(messages[0].title, " Klimara 1.0");
+    EXPECT_EQ(form->Combo1->currentText(), "Distrito Federal (DF)");
+    EXPECT_EQ(form->s.UF, 7);
+    EXPECT_EQ(form->Combo2->count(), 1);
+    EXPECT_EQ(cell(12), "4");
+    EXPECT_EQ(form->Picture1->image(), map);
+}
+
+TEST_F(WindowTest, MarkerIsFourSquaresAroundBrasilia)
+{
+    const QImage start = form->Picture1->image();
+    chooseMunicipality("Distrito Federal (DF)", QString::fromUtf8("Brasília"));
+    form->CopMap->trigger();
+    EXPECT_EQ(clip.clears, 1);
+    const QImage& img = clip.image;
+    ASSERT_EQ(img, form->Picture1->image());
+    const QPoint c = brasilia();
+    EXPECT_EQ(c, QPoint(260, 203));
+    const QRgb black = qRgb(0, 0, 0), white = qRgb(255, 255, 255);
+    // From the outside in, on all four sides: black, white, white, black.
+    const QRgb ring[4] = {black, white, white, black};
+    for (int k = 0; k < 4; ++k) {
+        const int d = 6 - k;
+        for (int t = -d; t <= d; ++t) {
+            EXPECT_EQ(img.pixel(c.x() + t, c.y() - d), ring[k]) << "top " << d << ' ' << t;
+            EXPECT_EQ(img.pixel(c.x() + t, c.y() + d), ring[k]) << "bottom " << d << ' ' << t;
+            EXPECT_EQ(img.pixel(c.x() - d, c.y() + t), ring[k]) << "left " << d << ' ' << t;
+            EXPECT_EQ(img.pixel(c.x() + d, c.y() + t), ring[k]) << "right " << d << ' ' << t;
+        }
+    }
+    // The base map shows in the 5 by 5 centre and outside the 13 by 13 square.
+    for (int dy = -7; dy <= 7; ++dy)
+        for (int dx = -7; dx <= 7; ++dx)
+            if (const int ring = std::max(std::abs(dx), std::abs(dy)); ring <= 2 || ring == 7) {
+                EXPECT_EQ(img.pixel(c.x() + dx, c.y() + dy), start.pixel(c.x() + dx, c.y() + dy)) << dx << ',' << dy;
+            }
+}
+
+TEST_F(WindowTest, CopyingTheMapWhileTheChartIsShownCopiesTheMap)
+{
+    chooseMunicipality("Distrito Federal (DF)", QString::fromUtf8("Brasília"));
+    const QImage map = form->Picture1->image();
+    form->ShowCB->trigger();
+    EXPECT_EQ(form->Picture10->bounds().x(), 0);
+    form->CopMap->trigger();
+    EXPECT_EQ(clip.image, map);
+    EXPECT_EQ(clip.image.pixel(brasilia() - QPoint(6, 0)), qRgb(0, 0, 0));
+
+    form->CopCB->trigger();
+    const QImage chart = clip.image;
+    EXPECT_EQ(chart.size(), QSize(390, 390));
+    EXPECT_NE(chart, map);
+    form->CopCB->trigger();
+    EXPECT_EQ(clip.image, chart);
+    EXPECT_EQ(clip.clears, 3);
+    EXPECT_EQ(form->Picture10->bounds().x(), 0);
+}
+
+TEST_F(WindowTest, BaseMapAfterAMunicipalityClearsMarkerAndCells)
+{
+    chooseMunicipality("Distrito Federal (DF)", QString::fromUtf8("Brasília"));
+    form->ShowCB->trigger();
+    for (int k : {0, 4, 2}) {
+        form->Mmap[k]->trigger();
+        EXPECT_EQ(form->Picture1->picture(), form->Picture2[k]->picture()) << k;
+        EXPECT_EQ(form->Picture1->image(), alone(*form, form->Picture2[k]->picture()));
+        EXPECT_TRUE(cellsEmpty());
+        EXPECT_EQ(left(), kAllHidden);
+        EXPECT_EQ(form->Combo2->currentText(), QString::fromUtf8("Brasília"));
+        EXPECT_EQ(form->s.UFGrava, 7);
+    }
+    chooseRow(form->Combo2, 0);
+    EXPECT_EQ(cell(9), "-15,77");
+    EXPECT_EQ(form->Picture1->image().pixel(brasilia() - QPoint(6, 0)), qRgb(0, 0, 0));
+}
+
+TEST_F(WindowTest, CapitalsTwiceDrawTheSameOverTheMarker)
+{
+    const QImage start = form->Picture1->image();
+    chooseMunicipality("Distrito Federal (DF)", QString::fromUtf8("Brasília"));
+    form->ShowCB->trigger();
+    form->ShowCap->trigger();
+    EXPECT_EQ(form->Picture11->bounds(), QRect(6120, 600, 3375, 5970));
+    EXPECT_EQ(left(), (std::vector<int>{10000, 6000, 6120, 10000}));
+
+    const QImage map = form->Picture1->image();
+    const QImage list = form->Picture11->image();
+    const QPoint c = brasilia();
+    // The marker's outer squares, then Brasília's symbol: black frame, white frame, black square.
+    const QRgb black = qRgb(0, 0, 0), white = qRgb(255, 255, 255);
+    const QRgb across[7] = {black, white, black, white, black, black, black};
+    for (int k = 0; k < 7; ++k) EXPECT_EQ(map.pixel(c.x() - 6 + k, c.y()), across[k]) << k;
+    EXPECT_NE(list, QImage(list.size(), list.format()));
+
+    form->ShowCap->trigger();
+    EXPECT_EQ(form->Picture1->image(), map);
+    EXPECT_EQ(form->Picture11->image(), list);
+
+    // A municipality choice removes the overlay and the list.
+    chooseRow(form->Combo2, 0);
+    EXPECT_EQ(form->Picture11->bounds().x(), 10000);
+    EXPECT_EQ(form->Picture1->image().pixel(c), start.pixel(c));
+    EXPECT_EQ(cell(12), "4");
+}
+
+TEST_F(WindowTest, SavingWithoutAUnitShowsTheMessage)
+{
+    form->SaveUF->trigger();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, QString::fromUtf8(" Indique qual Unidade da Federação quer gravar."));
+    EXPECT_EQ(messages[0].title, " Klimara 1.0");
+    EXPECT_EQ(messages[0].icon, QMessageBox::Information);
+    EXPECT_EQ(messages[0].buttons, QMessageBox::Ok);
+    EXPECT_EQ(left(), kAllHidden);
+}
+
+TEST_F(WindowTest, MessagesJoinTheirLinesWithCarriageReturns)
+{
+    form->HelpSave->trigger();
+    form->MenuClimas->trigger();
+    form->MenuArq1->trigger();
+    ASSERT_EQ(messages.size(), 3u);
+    EXPECT_EQ(messages[0].text.split('\r').size(), 9);
+    EXPECT_EQ(messages[2].text, messages[0].text);
+    const QStringList climas = messages[1].text.split('\r');
+    ASSERT_EQ(climas.size(), 5) << "lines of the longer message before it stay unshown";
+    EXPECT_EQ(climas[0], " O tipo climático de cada uma das 330 cidades principais");
+    EXPECT_EQ(climas[3], " ");
+    EXPECT_EQ(climas[4], " Clique em 'Carta' para ver o significado de cada letra.");
+    EXPECT_FALSE(messages[1].text.contains('\n'));
+    for (const tk::Message& m : messages) {
+        EXPECT_EQ(m.title, " Klimara 1.0");
+        EXPECT_EQ(m.icon, QMessageBox::Information);
+        EXPECT_EQ(m.buttons, QMessageBox::Ok);
+    }
+}
+
+TEST_F(WindowTest, AboutPanelComesInFrontAndGoesAlone)
+{
+    chooseText(form->Combo1, "Distrito Federal (DF)");
+    form->SaveUF->trigger();
+    form->About->trigger();
+    EXPECT_EQ(left(), (std::vector<int>{2250, 6000, 10000, 2250}));
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    EXPECT_EQ(left(), (std::vector<int>{10000, 6000, 10000, 2250}));
+    form->About->trigger();
+    chooseRow(form->Combo2, 0);
+    EXPECT_EQ(left(), kAllHidden);
+}
+
+TEST_F(WindowTest, SairEndsTheProgram)
+{
+    form->SaveUF->trigger();
+    QTimer::singleShot(0, form->GoOut, &QAction::trigger);
+    bool stuck = false;
+    QTimer::singleShot(5000, qApp, [&] { stuck = true, qApp->exit(1); });  // a safety net only
+    EXPECT_EQ(qApp->exec(), 0);
+    EXPECT_FALSE(stuck);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(messages.size(), 1u) << "nothing is asked at the end";
+}
