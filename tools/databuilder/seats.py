@@ -48,6 +48,9 @@ FIXES = {
     # Amaralina and Buritinópolis (GO): CADMUN has 55 m for towns on the plateau; the 2010 SRTM altitude
     "5200829": {"alt": "494"},
     "5203962": {"alt": "545"},
+    # Pinto Bandeira (RS), a 2013 seat: CADMUN has 0 m and the 2010 table has no point;
+    # the altitude of Bento Gonçalves, 10 km away, of which it was a district
+    "4314548": {"alt": "691"},
 }
 
 _cache = {}
