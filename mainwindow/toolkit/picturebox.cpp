@@ -33,6 +33,7 @@ QRect corners(float x1, float y1, float x2, float y2)
 
 PictureBox::PictureBox(QWidget* parent, bool border) : QFrame(parent), area_(new Area(this))
 {
+    setAutoFillBackground(true);
     if (border) {
         setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
         setLineWidth(2);
