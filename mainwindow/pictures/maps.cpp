@@ -58,7 +58,7 @@ QPolygonF polygonOf(const GeoRing& r)
     return poly;
 }
 
-// The unit that holds each pixel's centre: 0 outside the country and on its water.
+// The unit that holds each pixel's centre: 0 outside the country and on its lakes.
 // A municipal seat stands on land: where the coastline, drawn at this scale, leaves
 // the pixel of a seat on the shore in the water, that pixel joins the seat's unit.
 class UnitRaster {
@@ -77,24 +77,39 @@ public:
             paths[u].setFillRule(Qt::OddEvenFill);  // Goiás has the Federal District as a hole
             p.fillPath(paths[u], QColor(u, 0, 0));
         }
+        p.end();
+        // lakes, where they lie inside the country
+        QImage lakes(N, N, QImage::Format_RGB32);
+        lakes.fill(kBlack);
+        p.begin(&lakes);
         for (int i = 0; i < kWaterRingCount; ++i) {
             QPainterPath water;
             water.addPolygon(polygonOf(kWaterRings[i]));
-            p.fillPath(water, Qt::black);
+            p.fillPath(water, Qt::white);
         }
         p.end();
         for (int y = 0; y < N; ++y)
-            for (int x = 0; x < N; ++x) cells_[y * N + x] = qRed(img.pixel(x, y));
+            for (int x = 0; x < N; ++x) {
+                const int u = qRed(img.pixel(x, y));
+                cells_[y * N + x] = u && lakes.pixel(x, y) != kBlack ? kLake : u;
+            }
         for (const Seat& s : seats) {
             const QPoint p = pixelOf(s.lat, s.lonWest);
             const bool onShore = anyNeighbour(p.x(), p.y(), [&](int i, int j) { return unit(i, j) != 0; });
             if (!unit(p.x(), p.y()) && onShore && p.x() < N && p.y() < N) cells_[p.y() * N + p.x()] = s.uf;
         }
     }
-    int unit(int x, int y) const { return x < 0 || y < 0 || x >= N || y >= N ? 0 : cells_[y * N + x]; }
+    int unit(int x, int y) const
+    {
+        const int c = cell(x, y);
+        return c == kLake ? 0 : c;
+    }
+    bool lake(int x, int y) const { return cell(x, y) == kLake; }
     int region(int x, int y) const { return region_[unit(x, y)]; }
 
 private:
+    static constexpr int kLake = 255;
+    int cell(int x, int y) const { return x < 0 || y < 0 || x >= N || y >= N ? 0 : cells_[y * N + x]; }
     std::vector<unsigned char> cells_ = std::vector<unsigned char>(N * N);
     std::array<int, kUnits + 1> region_{};
 };
@@ -154,14 +169,24 @@ void drawRegionBorders(QImage& img)
         }
 }
 
-// The outline: every pixel off the land that touches it.
+// The outline: every pixel of the sea or of a neighbouring country that touches
+// the land; the land's pixels along a lake, so that a narrow lake stays open; and
+// the border across a lake, on the lake's side.
 void drawOutline(QImage& img)
 {
     const UnitRaster& u = units();
+    const auto abroad = [&](int i, int j) { return !u.unit(i, j) && !u.lake(i, j); };
     for (int y = 0; y < N; ++y)
-        for (int x = 0; x < N; ++x)
-            if (!u.unit(x, y) && anyNeighbour(x, y, [&](int i, int j) { return u.unit(i, j) != 0; }))
-                img.setPixel(x, y, kBlack);
+        for (int x = 0; x < N; ++x) {
+            bool line;
+            if (u.unit(x, y))
+                line = anyNeighbour(x, y, [&](int i, int j) { return u.lake(i, j); });
+            else if (u.lake(x, y))
+                line = anyNeighbour(x, y, abroad);
+            else
+                line = anyNeighbour(x, y, [&](int i, int j) { return u.unit(i, j) != 0; });
+            if (line) img.setPixel(x, y, kBlack);
+        }
 }
 
 void drawZoneLegend(QImage& img)
