@@ -16,7 +16,9 @@ QImage drawPicture(const QString& name);
 // The small plain font of every label, at a height in pixels.
 QFont labelFont(int pixels, bool bold = false);
 
-// The map frame on a 390 by 390 map: rectangle, dotted grid and its labels.
+// The map frame on a 390 by 390 map: the dotted grid, drawn first, under the
+// country; the rectangle and its labels, drawn last, over everything.
+void drawMapGrid(QImage& map);
 void drawMapFrame(QImage& map);
 
 enum class BaseMap { Contorno, Estados, Regioes, Zonas, ZonasEstados };

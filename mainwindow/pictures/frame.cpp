@@ -22,15 +22,18 @@ void label(QPainter& p, int x, int y, const QString& text)
 }
 }  // namespace
 
-void drawMapFrame(QImage& map)
+void drawMapGrid(QImage& map)
 {
-    const QRgb black = qRgb(0, 0, 0);
-    // grid: every other pixel, on even columns and rows
+    // every other pixel, on even columns and rows
     for (int g = kFirstGrid; g <= kLastGrid; g += kGridStep)
         for (int t = kFrameFirst + 2; t < kFrameLast; t += 2) {
-            map.setPixel(t, g, black);
-            map.setPixel(g, t, black);
+            map.setPixel(t, g, qRgb(0, 0, 0));
+            map.setPixel(g, t, qRgb(0, 0, 0));
         }
+}
+
+void drawMapFrame(QImage& map)
+{
     QPainter p(&map);
     p.setPen(Qt::black);
     p.drawRect(kFrameFirst, kFrameFirst, kFrameLast - kFrameFirst, kFrameLast - kFrameFirst);

@@ -209,6 +209,7 @@ QImage drawBaseMap(BaseMap which)
 {
     QImage img(N, N, QImage::Format_RGB32);
     img.fill(kWhite);
+    drawMapGrid(img);
     switch (which) {
     case BaseMap::Contorno:
         fillLand(img, [](int, int, double, double) { return kPlainLand; });

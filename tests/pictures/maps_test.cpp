@@ -65,24 +65,38 @@ bool underLegend(const char* map, int x, int y)
 
 TEST(BaseMaps, DottedGridEveryFiveDegrees)
 {
+    // The grid lies under the country: on the outline map every dot is black or land.
+    const QImage contorno = builtInPicture("MapContorno");
+    const QRgb land = rgb(224, 232, 239);
+    int dots = 0;
+    for (int g : kGrid)
+        for (int t = 30; t <= 362; t += 2) {  // the labels on the frame hide the ends
+            for (const QPoint p : {QPoint(t, g), QPoint(g, t)}) {
+                const QRgb c = contorno.pixel(p);
+                ASSERT_TRUE(c == kBlack || c == land) << p.x() << "," << p.y();
+                dots += c == kBlack;
+            }
+        }
+    EXPECT_GT(dots, 1000);  // of 2338 dots, most lie off the land
     for (const char* name : kMaps) {
         SCOPED_TRACE(name);
         const QImage img = builtInPicture(name);
         for (int g : kGrid)
-            for (int t = 30; t <= 362; t += 2) {
-                if (!underLegend(name, t, g)) {
-                    ASSERT_EQ(img.pixel(t, g), kBlack) << "row " << g << ", column " << t;
-                }
-                if (!underLegend(name, g, t)) {
-                    ASSERT_EQ(img.pixel(g, t), kBlack) << "column " << g << ", row " << t;
-                }
-            }
-        // dotted, not solid: over the Atlantic at 25° S and over the Pacific side at 70° W
+            for (int t = 30; t <= 362; t += 2)
+                for (const QPoint p : {QPoint(t, g), QPoint(g, t)})
+                    if (contorno.pixel(p) == kBlack && !underLegend(name, p.x(), p.y())) {
+                        ASSERT_EQ(img.pixel(p), kBlack) << p.x() << "," << p.y();
+                    }
+        // dotted, not solid: over the Atlantic at 25° S and west of the country at 70° W
         for (int t = 301; t <= 361; t += 2)
             if (t != 331) {
                 EXPECT_EQ(img.pixel(t, 286), kWhite) << t;
+                EXPECT_EQ(img.pixel(t - 1, 286), kBlack) << t;
             }
-        for (int t = 251; t <= 361; t += 2) EXPECT_EQ(img.pixel(61, t), kWhite) << t;
+        for (int t = 251; t <= 361; t += 2) {
+            EXPECT_EQ(img.pixel(61, t), kWhite) << t;
+            EXPECT_EQ(img.pixel(61, t - 1), kBlack) << t;
+        }
     }
 }
 
