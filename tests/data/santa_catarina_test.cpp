@@ -12,9 +12,10 @@ UnitFacts santaCatarina()
 {
     return {
         .load = AUF24, .count = 293, .contAfter = 294,
-        .names = {{1, "Abdon Batista"}, {4, "Agronômica"}, {9, "Alfredo Wagner"},
+        .names = {{1, "Abdon Batista"}, {4, "Agronômica"}, {5, "Água Doce"}, {6, "Águas de Chapecó"},
+                  {7, "Águas Frias"}, {8, "Águas Mornas"}, {9, "Alfredo Wagner"},
                   {151, "Luzerna"}, {152, "Macieira"}, {293, "Zortéa"},
-                  {255, "São Miguel d'Oeste"},
+                  {105, "Herval d'Oeste"}, {255, "São Miguel d'Oeste"},
                   // out of alphabetical order, kept as stored
                   {27, "Balneário Camboriú"}, {28, "Balneário Barra do Sul"},
                   {39, "Bombinhas"}, {40, "Bom Jardim da Serra"},
