@@ -1,11 +1,32 @@
-// The picture maker: draws every built-in picture into a folder as NAME.png.
-// The build runs it and embeds the results in the program.
+// The picture maker: draws every built-in picture into a folder as NAME.png,
+// and the icon once more as AppIcon.ico for the program file on Windows. The
+// build runs it and embeds the PNGs in the program.
 //     klimara_picture_maker OUTPUT_FOLDER
 #include <QDir>
 #include <QGuiApplication>
+#include <QSet>
+#include <algorithm>
 #include <cstdio>
 
 #include "mainwindow/pictures/draw.h"
+
+namespace {
+// The picture with a colour table when it has no more than 256 colours: the
+// same pixels, a smaller file and a quicker load at start-up.
+QImage withPalette(const QImage& img)
+{
+    if (img.hasAlphaChannel()) return img;
+    QSet<QRgb> colours;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            colours.insert(img.pixel(x, y));
+            if (colours.size() > 256) return img;
+        }
+    QList<QRgb> table(colours.begin(), colours.end());
+    std::sort(table.begin(), table.end());
+    return img.convertToFormat(QImage::Format_Indexed8, table, Qt::ThresholdDither | Qt::AvoidDither);
+}
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -22,10 +43,15 @@ int main(int argc, char** argv)
     }
     for (const QString& name : pictureNames()) {
         const QString file = out.filePath(name + ".png");
-        if (!drawPicture(name).save(file)) {
+        if (!withPalette(drawPicture(name)).save(file)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
             return 1;
         }
+    }
+    const QString icon = out.filePath("AppIcon.ico");
+    if (!drawPicture("AppIcon").save(icon, "ICO")) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(icon));
+        return 1;
     }
     return 0;
 }

@@ -26,12 +26,21 @@ foreach(_name MapContorno MapEstados MapRegioes MapZonas MapZonasEstados CartaCB
               RotuloInverno RotuloVerao AppIcon)
   list(APPEND _picture_files ${_picture_dir}/${_name}.png)
 endforeach()
-add_custom_command(OUTPUT ${_picture_files}
+set(KLIMARA_APP_ICON ${_picture_dir}/AppIcon.ico)
+add_custom_command(OUTPUT ${_picture_files} ${KLIMARA_APP_ICON}
   COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
           $<TARGET_FILE:klimara_picture_maker> ${_picture_dir}
   DEPENDS klimara_picture_maker
   COMMENT "Drawing the built-in pictures"
   VERBATIM)
+
+# The icon of the program file on Windows: add ${KLIMARA_APP_ICON_RC} to the
+# program's sources.
+if(WIN32)
+  set(KLIMARA_APP_ICON_RC ${_picture_dir}/app_icon.rc)
+  file(WRITE ${KLIMARA_APP_ICON_RC} "IDI_ICON1 ICON \"${KLIMARA_APP_ICON}\"\n")
+  set_source_files_properties(${KLIMARA_APP_ICON_RC} PROPERTIES OBJECT_DEPENDS ${KLIMARA_APP_ICON})
+endif()
 
 add_library(klimara_pictures STATIC ${_pictures}/pictures.cpp)
 target_link_libraries(klimara_pictures PUBLIC Qt6::Gui klimara_core)
