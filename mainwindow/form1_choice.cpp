@@ -11,25 +11,29 @@
 namespace {
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
-// Whether the unit's loader stands. Until every unit's data is in the program
-// a choice of one still missing is refused before anything changes.
-bool loaderStands(int uf)
+// Runs the unit's loader on a table of its own first, so that a unit whose
+// data are not in the program yet, or a fault of a loader, is reported before
+// anything in the window changes. Empty when the unit loads.
+QString loadProblem(const State& s, int uf)
 {
     auto probe = std::make_unique<State>();
     try {
         if (Loader load = loaderFor(uf)) load(*probe);
-        return true;
+        return {};
     } catch (const UnitPending&) {
-        return false;
+        return " Os municípios de " + qs(s.NomeUF[uf]) + " ainda não estão no programa.";
+    } catch (const std::exception& e) {
+        return " Os municípios de " + qs(s.NomeUF[uf]) + " não puderam ser carregados: " + e.what();
     }
 }
 }  // namespace
 
 void Form1::Combo1_Click()
 {
+    if (Combo1->listIndex() < 0) return;
     const int chosen = Combo1->listIndex() + 1;
-    if (!loaderStands(chosen)) {
-        Msg[1] = " Os municípios de " + qs(s.NomeUF[chosen]) + " ainda não estão no programa.";
+    if (const QString problem = loadProblem(s, chosen); !problem.isEmpty()) {
+        Msg[1] = problem;
         NMsg = 1;
         Ajuda();
         Combo1->setCurrentIndex(s.UF - 1);  // the field shows the unit chosen before, if any

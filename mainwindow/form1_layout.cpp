@@ -205,6 +205,7 @@ void Form1::buildMenus()
     QMenuBar* bar = menuBar();
     bar->setFont(tk::sansSerif(8.25));
     auto item = [this](QMenu* menu, const QString& caption, auto handler) {
+        menu->setFont(tk::sansSerif(8.25));
         QAction* a = menu->addAction(caption);
         connect(a, &QAction::triggered, this, handler);
         return a;
