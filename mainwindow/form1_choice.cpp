@@ -1,7 +1,6 @@
 // Form1: the unit choice, the municipality choice and the location marker.
 #include <QColor>
 #include <cmath>
-#include <memory>
 
 #include "mainwindow/form1.h"
 #include "mainwindow/mapframe.h"
@@ -10,46 +9,29 @@
 
 namespace {
 QString qs(const std::string& s) { return QString::fromStdString(s); }
-
-// Runs the unit's loader on a table of its own first, so that a unit whose
-// data are not in the program yet, or a fault of a loader, is reported before
-// anything in the window changes. Empty when the unit loads.
-QString loadProblem(const State& s, int uf)
-{
-    auto probe = std::make_unique<State>();
-    try {
-        if (Loader load = loaderFor(uf)) load(*probe);
-        return {};
-    } catch (const UnitPending&) {
-        return " Os municípios de " + qs(s.NomeUF[uf]) + " ainda não estão no programa.";
-    } catch (const std::exception& e) {
-        return " Os municípios de " + qs(s.NomeUF[uf]) + " não puderam ser carregados: " + e.what();
-    }
-}
 }  // namespace
 
 void Form1::Combo1_Click()
 {
     if (Combo1->listIndex() < 0) return;
-    const int chosen = Combo1->listIndex() + 1;
-    if (const QString problem = loadProblem(s, chosen); !problem.isEmpty()) {
-        Msg[1] = problem;
-        NMsg = 1;
-        Ajuda();
-        Combo1->setCurrentIndex(s.UF - 1);  // the field shows the unit chosen before, if any
-        return;
-    }
-
     hidePanels();
     Picture1->clearDrawings();
     Combo2->clear();
-    s.UF = static_cast<int16_t>(chosen);
+    s.UF = static_cast<int16_t>(Combo1->listIndex() + 1);
     s.UFGrava = s.UF;
     for (s.Cont = 8; s.Cont <= 14; s.Cont.step()) Label3[s.Cont]->setCaption("");
     for (int i : {16, 17, 19, 20, 35}) Label3[i]->setCaption("");
     for (s.Cont = 0; s.Cont <= 10; s.Cont.step()) Label6[s.Cont]->setCaption("");
 
-    if (Loader load = loaderFor(s.UF)) load(s);
+    try {
+        if (Loader load = loaderFor(s.UF)) load(s);
+    } catch (const std::exception& e) {  // a range or overflow error of a loader: a fault of the program
+        Msg[1] = " Os municípios de " + qs(s.NomeUF[s.UF]) + " não puderam ser carregados.";
+        Msg[2] = " " + QString::fromUtf8(e.what());
+        NMsg = 2;
+        Ajuda();
+        return;
+    }
 
     const int16_t n = s.NCid;
     for (int i = 1; i <= n; ++i) Combo2->add(qs(s.Munic[i]));

@@ -7,7 +7,6 @@
 #include <set>
 
 #include "mainwindow/mapframe.h"
-#include "municipal_data/loaders.h"
 #include "tests/window/fixture.h"
 
 namespace {
@@ -84,15 +83,56 @@ TEST_F(WindowTest, FederalDistrictThenBrasiliaShowsItsValuesAndZone)
     EXPECT_NE(form->Picture1->image(), start);
 }
 
-TEST_F(WindowTest, MacapaShowsLatitudeWithALeadingZero)
+TEST_F(WindowTest, MunicipalitiesShowTheirValuesInThePicture0000)
 {
-    chooseText(form->Combo1, QString::fromUtf8("Amapá (AP)"));
-    ASSERT_EQ(form->Combo2->itemText(6), QString::fromUtf8("Macapá"));
-    chooseRow(form->Combo2, 6);
+    struct Case {
+        const char *unit, *name, *lat, *lon, *alt, *zone;
+        bool onMap;
+    };
+    const Case cases[] = {
+        {"Amapá (AP)", "Macapá", "-00,04", "51,06", "16 m", "8", true},
+        {"Amapá (AP)", "Cutias", "00,99", "50,80", "0 m", "8", true},
+        {"Acre (AC)", "Rio Branco", "-09,97", "67,81", "153 m", "8", true},
+        // East of the map frame: values as for any other, no part of the marker visible.
+        {"Pernambuco (PE)", "Fernando de Noronha", "-03,84", "32,41", "38 m", "8", false},
+    };
+    const QImage start = form->Picture1->image();
+    for (const Case& c : cases) {
+        chooseMunicipality(QString::fromUtf8(c.unit), QString::fromUtf8(c.name));
+        EXPECT_EQ(cell(9), c.lat) << c.name;
+        EXPECT_EQ(cell(11), c.lon) << c.name;
+        EXPECT_EQ(cell(10), c.alt) << c.name;
+        EXPECT_EQ(cell(12), c.zone) << c.name;
+        EXPECT_EQ(form->Picture1->image() != start, c.onMap) << c.name;
+    }
+    chooseMunicipality(QString::fromUtf8("Amapá (AP)"), QString::fromUtf8("Macapá"));
     EXPECT_EQ(form->s.Cid, 7);
-    for (const auto& [i, text] : std::vector<std::pair<int, const char*>>{
-             {9, "-00,04"}, {11, "51,06"}, {10, "16 m"}, {13, "FJK"}, {12, "8"}, {35, "> 40"}})
-        EXPECT_EQ(cell(i), QString::fromUtf8(text)) << "Label3 " << i;
+    EXPECT_EQ(cell(13), "FJK");
+}
+
+TEST_F(WindowTest, EachUnitListsExactlyItsOwnMunicipalitiesInTableOrder)
+{
+    struct Case {
+        const char *unit, *first, *last;
+        int count;
+    };
+    const Case cases[] = {
+        {"Pará (PA)", "Abaetetuba", "Xinguara", 143},
+        {"Minas Gerais (MG)", "Abadia dos Dourados", "Wenceslau Braz", 853},
+        {"Acre (AC)", "Acrelândia", "Xapuri", 22},
+        {"Acre (AC)", "Acrelândia", "Xapuri", 22},
+        {"Distrito Federal (DF)", "Brasília", "Brasília", 1},
+    };
+    for (const Case& c : cases) {
+        chooseText(form->Combo1, QString::fromUtf8(c.unit));
+        ASSERT_EQ(form->Combo2->count(), c.count) << c.unit;
+        EXPECT_EQ(form->Combo2->itemText(0), QString::fromUtf8(c.first)) << c.unit;
+        EXPECT_EQ(form->Combo2->itemText(c.count - 1), QString::fromUtf8(c.last)) << c.unit;
+        EXPECT_EQ(form->Combo2->currentText(), QString::fromUtf8(c.first)) << c.unit;
+        EXPECT_EQ(form->Combo2->listIndex(), -1) << "shown, not chosen";
+        for (int i = 0; i < c.count; ++i)
+            ASSERT_EQ(form->Combo2->itemText(i), QString::fromStdString(form->s.Munic[i + 1])) << c.unit << ' ' << i;
+    }
 }
 
 TEST_F(WindowTest, RoraimaHasOnlyEstimatedClimates)
@@ -145,32 +185,6 @@ TEST_F(WindowTest, UnitChoiceClearsMarkerCapitalsChartAndCells)
     EXPECT_EQ(form->Combo2->currentText(), QString::fromUtf8("Acrelândia"));
     EXPECT_EQ(form->s.UF, 1);
     EXPECT_EQ(form->s.UFGrava, 1);
-}
-
-TEST_F(WindowTest, PendingUnitShowsAMessageAndLeavesTheWindowAsItWas)
-{
-    int pending = 0;
-    for (int uf = 1; uf <= kUnits && pending == 0; ++uf) {
-        auto probe = std::make_unique<State>();
-        try {
-            loaderFor(uf)(*probe);
-        } catch (const UnitPending&) {
-            pending = uf;
-        }
-    }
-    if (pending == 0) GTEST_SKIP() << "every unit's data is in";
-
-    chooseMunicipality("Distrito Federal (DF)", QString::fromUtf8("Brasília"));
-    const QImage map = form->Picture1->image();
-    chooseRow(form->Combo1, pending - 1);
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].icon, QMessageBox::Information);
-    EXPECT_EQ(messages[0].title, " Klimara 1.0");
-    EXPECT_EQ(form->Combo1->currentText(), "Distrito Federal (DF)");
-    EXPECT_EQ(form->s.UF, 7);
-    EXPECT_EQ(form->Combo2->count(), 1);
-    EXPECT_EQ(cell(12), "4");
-    EXPECT_EQ(form->Picture1->image(), map);
 }
 
 TEST_F(WindowTest, MarkerIsFourSquaresAroundBrasilia)
