@@ -1,12 +1,12 @@
 // The five base maps: Brazil from the outlines of its 27 units, filled plain,
 // by region or by bioclimatic zone, in the map frame. Fills and lines are set
-// pixel by pixel: a pixel is land when its centre lies inside a unit, the
-// outline is the ring of water pixels around the land and a border is the row
-// of pixels on one side where two units meet.
+// pixel by pixel: a pixel is land when its centre lies inside a unit (or when it
+// holds a municipal seat on the shore), the outline is the ring of sea pixels
+// around the land (on the land's side along a lake), and a border is the row of
+// pixels on one side where two units meet. The grid lies under the country.
 #include <QPainter>
 #include <QPainterPath>
 #include <array>
-#include <cmath>
 #include <vector>
 
 #include "mainwindow/mapframe.h"
@@ -31,11 +31,11 @@ const QRgb kZoneColours[9] = {kWhite, qRgb(255, 255, 255), qRgb(0, 255, 255), qR
 // where a unit's data are not in the program yet: no zone is shown
 const QRgb kNoZone = kPlainLand;
 
-// Where a place falls: the pixel that holds it.
+// Where a place falls: the pixel under the window's marker for it.
 QPoint pixelOf(double lat, double lonWest)
 {
-    return {int(std::floor(kFrameFirst + (75 - lonWest) * kPixelsPerDegree)),
-            int(std::floor(kFrameFirst + (5 - lat) * kPixelsPerDegree))};
+    const MapPos p = PosMapa(float(lat), float(lonWest));
+    return {int(p.x / kTwipsPerPixel), int(p.y / kTwipsPerPixel)};
 }
 
 // The legend of the zone maps: eight boxes of 35 by 14 pixels.
@@ -96,7 +96,7 @@ public:
         for (const Seat& s : seats) {
             const QPoint p = pixelOf(s.lat, s.lonWest);
             const bool onShore = anyNeighbour(p.x(), p.y(), [&](int i, int j) { return unit(i, j) != 0; });
-            if (!unit(p.x(), p.y()) && onShore && p.x() < N && p.y() < N) cells_[p.y() * N + p.x()] = s.uf;
+            if (QRect(0, 0, N, N).contains(p) && !unit(p.x(), p.y()) && onShore) cells_[p.y() * N + p.x()] = s.uf;
         }
     }
     int unit(int x, int y) const

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <numbers>
 
 #include "municipal_data/loaders.h"
 
@@ -25,7 +26,7 @@ LoadedSeats loadedSeats()
 
 int nearestZone(const std::vector<Seat>& seats, double lat, double lonWest)
 {
-    const double k = std::cos(lat * M_PI / 180);  // a degree of longitude is shorter away from the equator
+    const double k = std::cos(lat * std::numbers::pi / 180);  // a degree of longitude is shorter away from the equator
     double best = std::numeric_limits<double>::max();
     int zone = 0;
     for (const Seat& s : seats) {

@@ -221,15 +221,9 @@ TEST(ZoneMaps, EachCapitalOnItsZone)
     const QImage zonas = builtInPicture("MapZonas"), zonasEstados = builtInPicture("MapZonasEstados");
     for (const Capital& c : kCapitals) {
         SCOPED_TRACE(c.name);
-        const QPoint at = mapPixel(c.lat, c.lon);
-        const QRgb got = zonas.pixel(at);
-        if (unitLoaded(c.uf) && got == kBlack) {  // on the shore outline: its zone beside it
-            bool beside = false;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx)
-                    beside = beside || zonas.pixel(at + QPoint(dx, dy)) == kZoneColour[c.zone];
-            EXPECT_TRUE(beside);
-        } else if (unitLoaded(c.uf))
+        // a seat on the shore stands on land, and the grid lies under the country
+        const QRgb got = zonas.pixel(mapPixel(c.lat, c.lon));
+        if (unitLoaded(c.uf))
             EXPECT_EQ(got, kZoneColour[c.zone]);
         else  // no zone where the data are pending (a capital on the shore may fall on the outline)
             EXPECT_TRUE(got == kNoZone || got == kBlack || got == kWhite) << std::hex << got;
