@@ -13,6 +13,7 @@ Label::Label(QWidget* parent, int l, int t, int w, int h, const QString& caption
     setAlign(Qt::AlignLeft);
     setIndent(0);
     setMargin(0);
+    setContentsMargins(0, 1, 0, 0);  // the text a pixel below the top line, as the classic label has it
     place(this, l, t, w, h);
 }
 
