@@ -87,6 +87,10 @@ void BM_Capitals(benchmark::State& st)
     for (auto _ : st) {
         f.w.ShowCap->trigger();
         settle();
+        st.PauseTiming();
+        f.w.Mmap[3]->trigger();  // the overlay off the map again
+        settle();
+        st.ResumeTiming();
     }
 }
 BENCHMARK(BM_Capitals)->Unit(benchmark::kMicrosecond);

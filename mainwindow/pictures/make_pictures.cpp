@@ -1,8 +1,10 @@
-// The picture maker: draws every built-in picture into a folder as NAME.png,
-// and the icon once more as AppIcon.ico for the program file on Windows. The
-// build runs it and embeds the PNGs in the program.
+// The picture maker: draws every built-in picture into a folder as NAME.png
+// (to look at) and NAME.img (the pixels as the program holds them, so that
+// nothing is decoded at start-up), and the icon once more as AppIcon.ico for
+// the program file on Windows. The build runs it and embeds the .img files.
 //     klimara_picture_maker OUTPUT_FOLDER
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QSet>
 #include <algorithm>
@@ -26,6 +28,20 @@ QImage withPalette(const QImage& img)
     std::sort(table.begin(), table.end());
     return img.convertToFormat(QImage::Format_Indexed8, table, Qt::ThresholdDither | Qt::AvoidDither);
 }
+// A 16-byte header ("KIMG", width, height, QImage format as 32-bit numbers in
+// the machine's order), then the rows of 32-bit pixels.
+bool saveRaw(const QImage& picture, const QString& file)
+{
+    const QImage img = picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                                          : QImage::Format_RGB32);
+    QFile f(file);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    const qint32 head[4] = {0x474D494B, img.width(), img.height(), static_cast<qint32>(img.format())};
+    bool ok = f.write(reinterpret_cast<const char*>(head), sizeof head) == sizeof head;
+    for (int y = 0; ok && y < img.height(); ++y)
+        ok = f.write(reinterpret_cast<const char*>(img.constScanLine(y)), img.width() * 4) == img.width() * 4;
+    return ok && f.flush();
+}
 }  // namespace
 
 int main(int argc, char** argv)
@@ -42,8 +58,10 @@ int main(int argc, char** argv)
         return 1;
     }
     for (const QString& name : pictureNames()) {
+        const QImage picture = drawPicture(name);
         const QString file = out.filePath(name + ".png");
-        if (!withPalette(drawPicture(name)).save(file)) {
+        const QString raw = out.filePath(name + ".img");
+        if (!withPalette(picture).save(file) || !saveRaw(picture, raw)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
             return 1;
         }

@@ -2,7 +2,7 @@ include_guard(GLOBAL)
 # The built-in pictures. klimara_picture_maker draws them at build time, on the
 # offscreen platform, from the outlines in map_geometry_data.cpp and the zones of
 # every loader in klimara_core (so the zone maps are drawn again whenever the
-# municipal data change); klimara_pictures carries the PNGs as resources.
+# municipal data change); klimara_pictures carries their pixels as resources.
 find_package(Qt6 REQUIRED COMPONENTS Gui)
 set(_pictures ${CMAKE_CURRENT_LIST_DIR})
 
@@ -22,12 +22,14 @@ target_link_libraries(klimara_picture_maker PRIVATE klimara_picture_drawing)
 
 set(_picture_dir ${CMAKE_CURRENT_BINARY_DIR}/pictures)
 set(_picture_files)
+set(_picture_pngs)
 foreach(_name MapContorno MapEstados MapRegioes MapZonas MapZonasEstados CartaCB
               RotuloInverno RotuloVerao AppIcon)
-  list(APPEND _picture_files ${_picture_dir}/${_name}.png)
+  list(APPEND _picture_files ${_picture_dir}/${_name}.img)
+  list(APPEND _picture_pngs ${_picture_dir}/${_name}.png)
 endforeach()
 set(KLIMARA_APP_ICON ${_picture_dir}/AppIcon.ico)
-add_custom_command(OUTPUT ${_picture_files} ${KLIMARA_APP_ICON}
+add_custom_command(OUTPUT ${_picture_files} ${_picture_pngs} ${KLIMARA_APP_ICON}
   COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
           $<TARGET_FILE:klimara_picture_maker> ${_picture_dir}
   DEPENDS klimara_picture_maker
@@ -44,7 +46,9 @@ endif()
 
 add_library(klimara_pictures STATIC ${_pictures}/pictures.cpp)
 target_link_libraries(klimara_pictures PUBLIC Qt6::Gui klimara_core)
+# Stored uncompressed: the program wraps the pixels where they lie.
 qt_add_resources(klimara_pictures klimara_pictures
   PREFIX /pictures
+  OPTIONS -no-compress
   BASE ${_picture_dir}
   FILES ${_picture_files})
