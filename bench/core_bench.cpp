@@ -14,24 +14,9 @@
 
 namespace {
 
-bool built(int uf)
-{
-    State s;
-    try {
-        loaderFor(uf)(s);
-        return true;
-    } catch (const UnitPending&) {
-        return false;
-    }
-}
-
 void BM_Loader(benchmark::State& st)
 {
     const int uf = static_cast<int>(st.range(0));
-    if (!built(uf)) {
-        st.SkipWithError("unit not built");
-        return;
-    }
     State s;
     fillUnitTables(s);
     st.SetLabel(s.NomeUF[uf]);
@@ -48,11 +33,8 @@ void BM_AllUnitsInTurn(benchmark::State& st)
     for (auto _ : st) {
         int entries = 0;
         for (int uf = 1; uf <= kUnits; ++uf) {
-            try {
-                loaderFor(uf)(s);
-                entries += s.NCid;
-            } catch (const UnitPending&) {
-            }
+            loaderFor(uf)(s);
+            entries += s.NCid;
         }
         benchmark::DoNotOptimize(entries);
     }
@@ -81,25 +63,9 @@ void BM_PosMapa(benchmark::State& st)
 }
 BENCHMARK(BM_PosMapa);
 
-// The largest unit whose data are built: Minas Gerais once it stands.
-int largestBuilt()
-{
-    int best = 0, bestN = 0;
-    for (int uf = 1; uf <= kUnits; ++uf) {
-        State s;
-        try {
-            loaderFor(uf)(s);
-        } catch (const UnitPending&) {
-            continue;
-        }
-        if (s.NCid > bestN) best = uf, bestN = s.NCid;
-    }
-    return best;
-}
-
 void BM_ExportLargest(benchmark::State& st)
 {
-    const int uf = largestBuilt();
+    const int uf = 13;  // Minas Gerais, the largest unit
     State s;
     fillUnitTables(s);
     loaderFor(uf)(s);

@@ -1,7 +1,5 @@
 #include "municipal_data/loaders.h"
 
-#include <string>
-
 namespace {
 constexpr Loader kLoaders[kUnits + 1] = {
     nullptr, AUF01, AUF02, AUF03, AUF04, AUF05, AUF06, AUF07, AUF08, AUF09,
@@ -14,5 +12,3 @@ Loader loaderFor(int uf)
 {
     return uf >= 1 && uf <= kUnits ? kLoaders[uf] : nullptr;
 }
-
-UnitPending::UnitPending(int u) : std::runtime_error("unit " + std::to_string(u) + " has no data yet"), uf(u) {}

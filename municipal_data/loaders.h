@@ -3,8 +3,6 @@
 // 1 to n of the current-state table with its unit's municipalities, sets NCid
 // to n and leaves the entries above n as they were. Minas Gerais and São Paulo
 // are loaded in two routines; AUF13 and AUF25 call their continuations.
-#include <stdexcept>
-
 #include "mainwindow/state.h"
 
 void AUF01(State& s);  // Acre, 22
@@ -41,9 +39,3 @@ using Loader = void (*)(State&);
 
 // The loader of unit uf (1 to 27); nullptr for any other value.
 Loader loaderFor(int uf);
-
-// Raised by the loader of a unit whose data are not in the program yet.
-struct UnitPending : std::runtime_error {
-    explicit UnitPending(int uf);
-    int uf;
-};

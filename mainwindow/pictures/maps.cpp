@@ -29,7 +29,6 @@ const QRgb kZoneColours[9] = {kWhite, qRgb(255, 255, 255), qRgb(0, 255, 255), qR
                               qRgb(0, 255, 0), qRgb(145, 145, 145), qRgb(218, 218, 218),
                               qRgb(0, 0, 145), qRgb(255, 255, 145)};
 // where a unit's data are not in the program yet: no zone is shown
-const QRgb kNoZone = kPlainLand;
 
 // Where a place falls: the pixel under the window's marker for it.
 QPoint pixelOf(double lat, double lonWest)
@@ -114,15 +113,15 @@ private:
     std::array<int, kUnits + 1> region_{};
 };
 
-const LoadedSeats& data()
+const std::vector<Seat>& seats()
 {
-    static const LoadedSeats seats = loadedSeats();
-    return seats;
+    static const std::vector<Seat> all = loadedSeats();
+    return all;
 }
 
 const UnitRaster& units()
 {
-    static const UnitRaster raster(data().seats);
+    static const UnitRaster raster(seats());
     return raster;
 }
 
@@ -139,10 +138,7 @@ void fillLand(QImage& img, F colour)
 
 void fillZones(QImage& img)
 {
-    fillLand(img, [&](int x, int y, double lat, double lon) {
-        if (!data().loaded[units().unit(x, y)]) return kNoZone;
-        return kZoneColours[nearestZone(data().seats, lat, lon)];
-    });
+    fillLand(img, [&](int, int, double lat, double lon) { return kZoneColours[nearestZone(seats(), lat, lon)]; });
 }
 
 // Borders between units, on the side of the unit with the higher index.

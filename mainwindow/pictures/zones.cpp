@@ -7,19 +7,14 @@
 
 #include "municipal_data/loaders.h"
 
-LoadedSeats loadedSeats()
+std::vector<Seat> loadedSeats()
 {
-    LoadedSeats out;
+    std::vector<Seat> out;
     for (int uf = 1; uf <= kUnits; ++uf) {
         auto s = std::make_unique<State>();
-        try {
-            loaderFor(uf)(*s);
-        } catch (const UnitPending&) {
-            continue;
-        }
-        out.loaded[uf] = true;
+        loaderFor(uf)(*s);
         for (int i = 1; i <= s->NCid; ++i)
-            out.seats.push_back({s->CidLat[i], std::fabs(s->CidLon[i]), static_cast<int>(s->Zona[i]), uf});
+            out.push_back({s->CidLat[i], std::fabs(s->CidLon[i]), static_cast<int>(s->Zona[i]), uf});
     }
     return out;
 }

@@ -16,7 +16,6 @@ const QRgb kBlack = rgb(0, 0, 0), kWhite = rgb(255, 255, 255);
 const QRgb kZoneColour[9] = {0,
                              rgb(255, 255, 255), rgb(0, 255, 255), rgb(145, 0, 0), rgb(0, 255, 0),
                              rgb(145, 145, 145), rgb(218, 218, 218), rgb(0, 0, 145), rgb(255, 255, 145)};
-const QRgb kNoZone = rgb(224, 232, 239);  // land of a unit whose data are not in yet
 const QRgb kPurple = rgb(176, 104, 175);
 
 // Grid rows and columns of the map frame: 0° to 30° S and 70° W to 40° W.
@@ -205,28 +204,13 @@ const Capital kCapitals[] = {
     {27, "Palmas", -10.21f, 48.36f, 7},
 };
 
-bool unitLoaded(int uf)
-{
-    auto s = std::make_unique<State>();
-    try {
-        loaderFor(uf)(*s);
-    } catch (const UnitPending&) {
-        return false;
-    }
-    return true;
-}
-
 TEST(ZoneMaps, EachCapitalOnItsZone)
 {
     const QImage zonas = builtInPicture("MapZonas"), zonasEstados = builtInPicture("MapZonasEstados");
     for (const Capital& c : kCapitals) {
         SCOPED_TRACE(c.name);
         // a seat on the shore stands on land, and the grid lies under the country
-        const QRgb got = zonas.pixel(mapPixel(c.lat, c.lon));
-        if (unitLoaded(c.uf))
-            EXPECT_EQ(got, kZoneColour[c.zone]);
-        else  // no zone where the data are pending (a capital on the shore may fall on the outline)
-            EXPECT_TRUE(got == kNoZone || got == kBlack || got == kWhite) << std::hex << got;
+        EXPECT_EQ(zonas.pixel(mapPixel(c.lat, c.lon)), kZoneColour[c.zone]);
     }
     // the two zone maps differ only by the unit borders
     int differ = 0;
