@@ -1,8 +1,9 @@
-// The loader contract, on the four units whose every entry is in the program
-// from the start: Acre, Roraima, Amapá and the Federal District.
+// The loader contract, on the four units whose every value is given:
+// Acre, Roraima, Amapá and the Federal District.
 #include <gtest/gtest.h>
 
 #include "municipal_data/loaders.h"
+#include "tests/data/unit_checks.h"
 
 namespace {
 
@@ -22,18 +23,6 @@ void expectEntry(const State& s, const Entry& e)
     EXPECT_EQ(s.CidAlt[e.i], e.alt);
     EXPECT_EQ(s.Zona[e.i], e.zone);
     EXPECT_EQ(s.Clima[e.i], e.letters);
-}
-
-// A table filled with marks, to see which entries a load leaves untouched.
-State marked()
-{
-    State s;
-    for (int i = 0; i <= kTableLast; ++i) {
-        s.Munic[i] = "old";
-        s.CidLat[i] = s.CidLon[i] = s.CidAlt[i] = s.Zona[i] = -1.0f;
-        s.Clima[i] = "old";
-    }
-    return s;
 }
 
 void expectUntouched(const State& s, int from, int to)

@@ -7,8 +7,6 @@
 #include <cmath>
 #include <set>
 
-namespace {
-
 State marked()
 {
     State s;
@@ -19,6 +17,8 @@ State marked()
     }
     return s;
 }
+
+namespace {
 
 bool stated(const Range& r) { return r.min != 0 || r.max != 0; }
 

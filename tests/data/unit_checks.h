@@ -72,6 +72,9 @@ struct UnitFacts {
 std::string letterKey(const std::string& name);
 std::string wordKey(const std::string& name);
 
+// A table whose every entry holds "old" and -1, to see what a load leaves untouched.
+State marked();
+
 // Loads the unit into a marked table (Cont at 500 before) and checks NCid, Cont,
 // every fact, that entry 0 and the entries above the count are untouched, that
 // a second load over the first gives the same table, and that every zone is a
