@@ -21,9 +21,8 @@ void Form1::Grava()
         Ajuda();
         return;
     }
-    const QString sigla = QString::fromStdString(s.SiglaUF[s.UFGrava]);
-    NomeArq = "ZB-" + sigla + ".TXT";
-    CaminhoArq = Pasta + "ZB-" + sigla + ".TXT";
+    NomeArq = QString::fromStdString(exportFileName(s.SiglaUF[s.UFGrava]));
+    CaminhoArq = Pasta + NomeArq;
     Picture12->setLeft(kPanelShown);
     Label8[1]->setCaption(" " + CaminhoArq);
 }
