@@ -16,7 +16,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
 fi
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKLIMARA_GUI=ON -DKLIMARA_TESTS=ON -DKLIMARA_BENCH=ON >/dev/null
 cmake --build build -j "$(nproc)"
 
 case "$what" in

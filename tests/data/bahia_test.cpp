@@ -1,7 +1,7 @@
 // Bahia: 415 municipalities, 30 of them main cities.
 #include <gtest/gtest.h>
 
-#include "name_checks.h"
+#include "names.h"
 #include "unit_checks.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Espírito Santo: 77 municipalities in zones 3, 5 and 8; one name lacks a letter.
 #include <gtest/gtest.h>
 
-#include "name_checks.h"
+#include "names.h"
 #include "unit_checks.h"
 
 namespace {

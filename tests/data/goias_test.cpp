@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "mainwindow/exportfile.h"
-#include "name_checks.h"
+#include "names.h"
 #include "unit_checks.h"
 
 namespace {

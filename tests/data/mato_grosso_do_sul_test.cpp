@@ -1,7 +1,7 @@
 // Mato Grosso do Sul: its loader against every fact known of the unit.
 #include <gtest/gtest.h>
 
-#include "name_checks.h"
+#include "names.h"
 #include "unit_checks.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Paraíba: the loader against every fact known of the unit.
 #include <gtest/gtest.h>
 
-#include "name_order.h"
+#include "names.h"
 #include "unit_checks.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "mainwindow/mapframe.h"
-#include "name_order.h"
+#include "names.h"
 #include "unit_checks.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Sergipe: 75 municipalities, every one in zone 8.
 #include <gtest/gtest.h>
 
-#include "name_checks.h"
+#include "names.h"
 #include "unit_checks.h"
 
 namespace {

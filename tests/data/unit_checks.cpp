@@ -1,5 +1,7 @@
 #include "unit_checks.h"
 
+#include "names.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -213,24 +215,6 @@ void checkEntries(const State& s, const UnitFacts& f)
     }
 }
 
-// Base letters of U+00C0..U+00FF, lower case ('*' for the signs × and ÷).
-constexpr char kBase[] = "aaaaaaaceeeeiiiidnooooo*ouuuuytsaaaaaaaceeeeiiiidnooooo*ouuuuyty";
-
-std::string fold(const std::string& name)
-{
-    std::string out;
-    for (size_t k = 0; k < name.size(); ++k) {
-        const auto c = static_cast<unsigned char>(name[k]);
-        if (c == 0xC3 && k + 1 < name.size()) {
-            const auto d = static_cast<unsigned char>(name[++k]);
-            out += kBase[d - 0x80];  // U+00C0 to U+00FF
-        } else {
-            out += static_cast<char>(std::tolower(c));
-        }
-    }
-    return out;
-}
-
 bool inOrder(const std::string& a, const std::string& b)
 {
     return letterKey(a) <= letterKey(b) || wordKey(a) <= wordKey(b);
@@ -255,12 +239,12 @@ void checkOrder(const State& s, const UnitFacts& f)
 std::string letterKey(const std::string& name)
 {
     std::string out;
-    for (char c : fold(name))
+    for (char c : foldAccents(name))
         if (std::isalnum(static_cast<unsigned char>(c))) out += c;
     return out;
 }
 
-std::string wordKey(const std::string& name) { return fold(name); }
+std::string wordKey(const std::string& name) { return foldAccents(name); }
 
 void checkUnit(const UnitFacts& f)
 {
