@@ -1,13 +1,10 @@
 #include "mainwindow/exportfile.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <algorithm>
+#include <random>
 
 #include "mainwindow/numbers.h"
+#include "mainwindow/osfile.h"
 
 std::string exportFileName(const std::string& abbrev)
 {
@@ -65,37 +62,52 @@ std::string exportText(State& s)
     return t;
 }
 
+namespace {
+
+// A free name for the temporary file: as long as the target's name (at least 7
+// characters), so that it fits wherever the target's path fits.
+std::string tempName(size_t length)
+{
+    static constexpr char kChars[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::minstd_rand gen{std::random_device{}()};
+    std::uniform_int_distribution<int> pick(0, 35);
+    std::string name = "~";
+    while (name.size() < std::max<size_t>(length, 7)) name += kChars[pick(gen)];
+    return name;
+}
+
+}  // namespace
+
 void writeWhole(const std::string& path, const std::string& bytes)
 {
-    auto fail = [&](const std::string& what, int err) {
-        throw WriteError(path + ": " + what + ": " + std::strerror(err));
-    };
-    std::string tmp = path + ".XXXXXX";
-    const int fd = mkstemp(tmp.data());
-    if (fd < 0) fail("cannot create", errno);
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (w < 0) {
-            if (errno == EINTR) continue;
-            const int err = errno;
-            ::close(fd);
-            ::unlink(tmp.c_str());
-            fail("cannot write", err);
-        }
-        done += static_cast<size_t>(w);
+    osfile::Failure f;
+    auto fail = [&](const char* what) { throw WriteError(path + ": " + what + ": " + f.reason, f.code); };
+    const size_t at = osfile::nameStart(path);
+    std::string tmp;
+    osfile::Handle h{};
+    for (int tries = 0;; ++tries) {
+        tmp = path.substr(0, at) + tempName(path.size() - at);
+        if (osfile::create(tmp, h, f)) break;
+        if (f.code != std::errc::file_exists || tries == 99) fail("cannot create");
     }
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        const int err = errno;
-        ::unlink(tmp.c_str());
-        fail("cannot write", err);
+    bool ok = true;
+    for (size_t done = 0; ok && done < bytes.size();) {
+        const size_t w = osfile::writeSome(h, bytes.data() + done, bytes.size() - done, f);
+        ok = w > 0;
+        done += w;
     }
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        const int err = errno;
-        ::unlink(tmp.c_str());
-        fail("cannot replace", err);
+    ok = ok && osfile::flush(h, f);
+    osfile::Failure closing;
+    if (!osfile::close(h, closing) && ok) {
+        ok = false;
+        f = closing;
+    }
+    if (!ok) {
+        osfile::remove(tmp);
+        fail("cannot write");
+    }
+    if (!osfile::replace(tmp, path, f)) {
+        osfile::remove(tmp);
+        fail("cannot replace");
     }
 }

@@ -3,6 +3,7 @@
 // code page 1252 with CRLF line ends, written whole or not at all.
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 #include "mainwindow/state.h"
 
@@ -18,11 +19,15 @@ std::string toCp1252(const std::string& utf8);
 // (counted with Cont).
 std::string exportText(State& s);
 
+// A failed save: the text names the path, the step and the system's reason;
+// code is the reason, with the common cases as std::errc on every platform.
 struct WriteError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    WriteError(const std::string& what, std::error_code c) : std::runtime_error(what), code(c) {}
+    std::error_code code;
 };
 
 // Writes the bytes to a temporary file beside the target and moves it over the
-// target only when complete. On failure the target is as it was and a
-// WriteError names the path and the system's reason.
+// target only when complete. On failure the target is as it was, no temporary
+// file is left and a WriteError names the path and the system's reason. The
+// path is in the system's encoding (UTF-8 on Windows).
 void writeWhole(const std::string& path, const std::string& bytes);

@@ -1,12 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
-#include <csignal>
+#include <vector>
+#ifndef _WIN32
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
+#endif
 
 #include "mainwindow/exportfile.h"
 #include "municipal_data/loaders.h"
@@ -25,19 +34,54 @@ std::string readAll(const fs::path& p)
     return ss.str();
 }
 
+std::string utf8(const fs::path& p)
+{
+    const std::u8string s = p.u8string();
+    return {s.begin(), s.end()};
+}
+
+// The names in a folder, sorted.
+std::vector<std::string> names(const fs::path& dir)
+{
+    std::vector<std::string> v;
+    for (const auto& e : fs::directory_iterator(dir)) v.push_back(utf8(e.path().filename()));
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+// A fresh folder with a name outside ASCII, so that every save also goes
+// through the platform's conversion of the path.
 struct TempDir {
-    fs::path path;
+    fs::path top, path;
     TempDir()
     {
-        std::string t = (fs::temp_directory_path() / "klimara-XXXXXX").string();
-        path = mkdtemp(t.data());
+        std::random_device r;
+        do top = fs::temp_directory_path() / ("klimara-" + std::to_string(r()));
+        while (!fs::create_directory(top));
+        path = top / u8"Área";
+        fs::create_directory(path);
     }
-    ~TempDir()
-    {
-        fs::permissions(path, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(path);
-    }
+    ~TempDir() { fs::remove_all(top); }
 };
+
+// Saves; returns the error's text, empty when saved.
+std::string save(const fs::path& p, const std::string& bytes, std::error_code* code = nullptr)
+{
+    try {
+        writeWhole(utf8(p), bytes);
+    } catch (const WriteError& e) {
+        if (code) *code = e.code;
+        return e.what();
+    }
+    return {};
+}
+
+// The text of a failed step: the path, the step, and then the system's reason.
+void expectNamed(const std::string& error, const fs::path& p, const std::string& step)
+{
+    const std::string start = utf8(p) + ": " + step + ": ";
+    EXPECT_TRUE(error.starts_with(start) && error.size() > start.size()) << error;
+}
 
 }  // namespace
 
@@ -96,50 +140,213 @@ TEST(ExportFile, Cp1252KeepsControlCharacterAsItsByte)
     EXPECT_NE(exportText(s).find(std::string("\"Ba\x81nia\",0,0,0,0\r\n")), std::string::npos);
 }
 
-TEST(ExportFile, WriteReplacesWholeFile)
+// What stands at the target's path before a save.
+enum class Before { Nothing, File, OpenFile, Folder, NoFolder };
+
+// A save's outcome: saved (no step), or the failed step and its reason.
+struct Outcome {
+    const char* step;
+    std::errc code;
+};
+constexpr Outcome kSaved{nullptr, {}};
+
+TEST(ExportFile, WriteIsWholeOrNothingOnEveryPlatform)
 {
-    TempDir d;
-    const fs::path p = d.path / "ZB-DF.TXT";
-    writeWhole(p.string(), "first, longer content\r\n");
-    writeWhole(p.string(), "second\r\n");
-    EXPECT_EQ(readAll(p), "second\r\n");
-    EXPECT_EQ(std::distance(fs::directory_iterator(d.path), fs::directory_iterator()), 1);
+    struct Case {
+        const char* name;
+        Before before;
+        Outcome posix, windows;
+    };
+    const Case cases[] = {
+        {"new file", Before::Nothing, kSaved, kSaved},
+        {"replaces a longer file", Before::File, kSaved, kSaved},
+        // Windows keeps a file that is open elsewhere from being replaced.
+        {"file open for reading", Before::OpenFile, kSaved, {"cannot replace", std::errc::permission_denied}},
+        {"folder of that name", Before::Folder, {"cannot replace", std::errc::is_a_directory},
+         {"cannot replace", std::errc::permission_denied}},
+        {"missing folder", Before::NoFolder, {"cannot create", std::errc::no_such_file_or_directory},
+         {"cannot create", std::errc::no_such_file_or_directory}},
+    };
+    const std::string earlier = "first, longer content\r\n", bytes = "second\r\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir d;
+        const fs::path dir = c.before == Before::NoFolder ? d.path / "gone" : d.path;
+        const fs::path p = dir / "ZB-AC.TXT";
+        if (c.before == Before::File || c.before == Before::OpenFile) std::ofstream(p, std::ios::binary) << earlier;
+        if (c.before == Before::Folder) fs::create_directories(p / "inside");
+        std::ifstream reader;
+        if (c.before == Before::OpenFile) reader.open(p, std::ios::binary);
+#ifdef _WIN32
+        const Outcome& want = c.windows;
+#else
+        const Outcome& want = c.posix;
+#endif
+        std::error_code code;
+        const std::string error = save(p, bytes, &code);
+        if (!want.step) {
+            EXPECT_EQ(error, "");
+            EXPECT_EQ(readAll(p), bytes);
+        } else {
+            expectNamed(error, p, want.step);
+            EXPECT_EQ(code, want.code) << code.message();
+        }
+        // Whatever stood there stays, and no temporary file is left.
+        if (want.step && (c.before == Before::File || c.before == Before::OpenFile)) {
+            EXPECT_EQ(readAll(p), earlier);
+        }
+        if (c.before == Before::Folder) {
+            EXPECT_TRUE(fs::exists(p / "inside"));
+        }
+        if (c.before != Before::NoFolder) {
+            EXPECT_EQ(names(dir), std::vector<std::string>{"ZB-AC.TXT"});
+        }
+    }
 }
 
-TEST(ExportFile, WriteFailingHalfwayLeavesEarlierFileAndNamesPath)
+TEST(ExportFile, TemporaryNameFitsWhereTheTargetFits)
 {
+    // Folders whose target path is at or near the longest the system takes
+    // (4095 bytes on Linux; on Windows, the longest folder it creates is 248).
+#ifdef _WIN32
+    const size_t shortest = 242, longest = 248;
+    const char sep = '\\';
+#else
+    const size_t shortest = 4079, longest = 4085;
+    const char sep = '/';
+#endif
+    TempDir d;
+    for (size_t length = shortest; length <= longest; ++length) {
+        SCOPED_TRACE(length);
+        fs::path dir = d.path / std::to_string(length);
+        // Deeper folders of at most 200 characters each, up to the length.
+        while (utf8(dir).size() < length) {
+            const size_t left = length - utf8(dir).size() - 1;
+            dir /= std::string(left <= 200 ? left : left >= 202 ? 200 : 100, 'd');
+        }
+        ASSERT_EQ(utf8(dir).size(), length);
+        fs::create_directories(dir);
+        const fs::path p = dir / "ZB-AC.TXT";
+        ASSERT_EQ(utf8(p), utf8(dir) + sep + "ZB-AC.TXT");
+        const std::string error = save(p, "x\r\n");
+        EXPECT_EQ(error.substr(error.size() > 60 ? error.size() - 60 : 0), "");  // the end of the message
+        EXPECT_EQ(readAll(p), "x\r\n");
+        EXPECT_EQ(names(dir), std::vector<std::string>{"ZB-AC.TXT"});
+    }
+}
+
+#ifndef _WIN32
+// The writer's fsync, close and umask as the test sees them: fsync or close can
+// be made to fail with EIO, as on a failing disk (each still does its work),
+// and the calls to umask are counted.
+namespace spy {
+const char* failing = "";
+int umaskCalls = 0;
+}  // namespace spy
+
+extern "C" int fsync(int fd)
+{
+    const long r = syscall(SYS_fsync, fd);
+    if (std::strcmp(spy::failing, "fsync") != 0) return static_cast<int>(r);
+    errno = EIO;
+    return -1;
+}
+
+extern "C" int close(int fd)
+{
+    const long r = syscall(SYS_close, fd);
+    if (std::strcmp(spy::failing, "close") != 0) return static_cast<int>(r);
+    errno = EIO;
+    return -1;
+}
+
+extern "C" mode_t umask(mode_t mask) noexcept
+{
+    ++spy::umaskCalls;
+    return static_cast<mode_t>(syscall(SYS_umask, mask));
+}
+
+namespace {
+
+// The lowest free descriptor: it moves up when a save leaves one open.
+int lowestFreeDescriptor()
+{
+    const int fd = open("/dev/null", O_RDONLY);
+    close(fd);
+    return fd;
+}
+
+}  // namespace
+#endif
+
+TEST(ExportFile, FailingDiskClosesAndLeavesEarlierFile)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "failures are injected through POSIX calls";
+#else
+    for (const char* call : {"fsync", "close"}) {
+        SCOPED_TRACE(call);
+        TempDir d;
+        const fs::path p = d.path / "ZB-AC.TXT";
+        ASSERT_EQ(save(p, "earlier\r\n"), "");
+        const int free = lowestFreeDescriptor();
+        spy::failing = call;
+        std::error_code code;
+        const std::string error = save(p, "later\r\n", &code);
+        spy::failing = "";
+        EXPECT_EQ(error, utf8(p) + ": cannot write: Input/output error");
+        EXPECT_EQ(code, std::errc::io_error);
+        EXPECT_EQ(lowestFreeDescriptor(), free) << "the temporary file stays open";
+        EXPECT_EQ(readAll(p), "earlier\r\n");
+        EXPECT_EQ(names(d.path), std::vector<std::string>{"ZB-AC.TXT"});
+    }
+#endif
+}
+
+TEST(ExportFile, FileSizeLimitIsReportedNotFatal)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "no file-size limit signal on Windows";
+#else
     TempDir d;
     const fs::path p = d.path / "ZB-AC.TXT";
-    writeWhole(p.string(), "earlier\r\n");
-    // The disk "fills" after 16 bytes: the write fails halfway, even for root.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    rlimit small = old;
-    small.rlim_cur = 16;
-    setrlimit(RLIMIT_FSIZE, &small);
-    std::string error;
-    try {
-        writeWhole(p.string(), std::string(100, 'x'));
-    } catch (const WriteError& e) {
-        error = e.what();
-    }
-    setrlimit(RLIMIT_FSIZE, &old);
-    EXPECT_NE(error.find(p.string()), std::string::npos) << error;
-    EXPECT_NE(error.find("File too large"), std::string::npos) << error;
+    ASSERT_EQ(save(p, "earlier\r\n"), "");
+    // In a child process, so that a signal that ends the program ends only the child.
+    EXPECT_EXIT(
+        {
+            rlimit old{};
+            getrlimit(RLIMIT_FSIZE, &old);
+            rlimit small = old;
+            small.rlim_cur = 16;  // the disk "fills" after 16 bytes, even for root
+            setrlimit(RLIMIT_FSIZE, &small);
+            std::error_code code;
+            const std::string error = save(p, std::string(100, 'x'), &code);
+            setrlimit(RLIMIT_FSIZE, &old);  // the child's stderr is a file too
+            std::fputs(error.c_str(), stderr);
+            std::_Exit(code == std::errc::file_too_large ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), utf8(p) + ": cannot write: File too large");
     EXPECT_EQ(readAll(p), "earlier\r\n");
-    EXPECT_EQ(std::distance(fs::directory_iterator(d.path), fs::directory_iterator()), 1);  // no leftover
+    EXPECT_EQ(names(d.path), std::vector<std::string>{"ZB-AC.TXT"});
+#endif
 }
 
-TEST(ExportFile, FailedWriteIntoMissingFolder)
+TEST(ExportFile, ModeFollowsUmaskWhichTheSaveLeavesAlone)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "no umask on Windows";
+#else
     TempDir d;
-    const fs::path p = d.path / "gone" / "ZB-AC.TXT";
-    try {
-        writeWhole(p.string(), "x");
-        FAIL() << "no error";
-    } catch (const WriteError& e) {
-        EXPECT_NE(std::string(e.what()).find(p.string()), std::string::npos);
-        EXPECT_NE(std::string(e.what()).find("No such file or directory"), std::string::npos);
-    }
+    const fs::path p = d.path / "ZB-AC.TXT";
+    const mode_t old = umask(027);
+    spy::umaskCalls = 0;
+    const std::string error = save(p, "x\r\n");
+    const int calls = spy::umaskCalls;
+    umask(old);
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(calls, 0);
+    struct stat st {};
+    ASSERT_EQ(stat(p.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+#endif
 }
