@@ -1,6 +1,5 @@
 #include "mainwindow/toolkit/controls.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
 
 #include "mainwindow/toolkit/twips.h"
@@ -51,9 +50,13 @@ DropDown::DropDown(QWidget* parent) : QComboBox(parent)
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
     setMaxVisibleItems(8);
-    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { typed_ = true; });
+    // The combo box's own answer to a finished edit (Return, or the field
+    // losing focus, also to its own list) chooses the item that matches the
+    // field's text. The field's text is never a choice: only a pick in the
+    // open list, the arrow keys or the wheel raise activated now.
+    disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
     connect(this, &QComboBox::activated, this, [this] {
-        if (!typed_ && onChoice_) onChoice_();
+        if (onChoice_) onChoice_();
     });
 }
 
@@ -66,33 +69,6 @@ void DropDown::add(const QString& item)
         setCurrentIndex(index);
         setEditText(shown);
     }
-}
-
-void DropDown::showPopup()
-{
-    typed_ = false;
-    QComboBox::showPopup();
-}
-
-void DropDown::keyPressEvent(QKeyEvent* e)
-{
-    switch (e->key()) {
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-        typed_ = false;
-        break;
-    default:
-        break;
-    }
-    QComboBox::keyPressEvent(e);
-}
-
-void DropDown::wheelEvent(QWheelEvent* e)
-{
-    typed_ = false;
-    QComboBox::wheelEvent(e);
 }
 
 }  // namespace tk

@@ -22,8 +22,10 @@ public:
 };
 
 // A drop-down combo box with an editable field. Only a choice from the list
-// (a click in the open list, or the arrow keys or wheel over the box) runs
-// the choice handler; text typed into the field runs nothing.
+// (a pick in the open list by mouse or Return, or a change of item by the
+// arrow keys or the wheel over the closed box) runs the choice handler; the
+// field's text, typed or shown, never does, whether the field gets or loses
+// focus or Return is pressed in it.
 class DropDown : public QComboBox {
 public:
     explicit DropDown(QWidget* parent);
@@ -36,15 +38,8 @@ public:
     // Shows a text in the field without choosing anything.
     void setText(const QString& text) { setEditText(text); }
 
-    void showPopup() override;
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
-    void wheelEvent(QWheelEvent* e) override;
-
 private:
     std::function<void()> onChoice_;
-    bool typed_ = false;  // the field holds typed text since the last list use
 };
 
 }  // namespace tk

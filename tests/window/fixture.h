@@ -37,15 +37,45 @@ struct TestClipboard : tk::Clipboard {
     void setImage(const QImage& i) override { image = i; }
 };
 
+// Clicks an item of a drop-down list's open list.
+inline void clickItem(QComboBox* combo, int row)
+{
+    QAbstractItemView* view = combo->view();
+    const QModelIndex item = view->model()->index(row, 0);
+    view->scrollTo(item);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
+}
+
 // Chooses a row from a drop-down list as the user does: opens the list and
 // clicks the item.
 inline void chooseRow(QComboBox* combo, int row)
 {
     combo->showPopup();
-    QAbstractItemView* view = combo->view();
-    const QModelIndex item = view->model()->index(row, 0);
-    view->scrollTo(item);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
+    clickItem(combo, row);
+}
+
+// Opens a drop-down list by a click on its arrow.
+inline void clickArrow(QComboBox* combo)
+{
+    QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(combo->width() - 6, combo->height() / 2));
+}
+
+// A key as the window system sends it: to the open list, or else to the
+// widget that has the keyboard focus.
+inline void press(Qt::Key key, Qt::KeyboardModifiers mods = {})
+{
+    QWidget* popup = QApplication::activePopupWidget();
+    QWidget* to = popup ? (popup->focusWidget() ? popup->focusWidget() : popup) : QApplication::focusWidget();
+    ASSERT_NE(to, nullptr) << "nothing has the keyboard";
+    QTest::keyClick(to, key, mods);
+}
+
+// Shows a window and gives it the keyboard.
+inline void activate(QWidget* window)
+{
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
 }
 
 inline void chooseText(QComboBox* combo, const QString& text)

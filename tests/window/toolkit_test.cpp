@@ -1,5 +1,7 @@
 // The toolkit layer: picture boxes, number texts and drop-down lists.
 #include <QLineEdit>
+#include <QVBoxLayout>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "mainwindow/toolkit/controls.h"
@@ -91,30 +93,78 @@ TEST(NumberText, UsesTheUsersDecimalSeparator)
     EXPECT_EQ(tk::pictureText(-0.04f), "-00,04") << "the tests run with a comma as separator";
 }
 
+namespace {
+// A drop-down list between two fields on a window that has the keyboard; the
+// field shows the first item's text without choosing it.
+struct ListWindow {
+    QWidget window;
+    QLineEdit* before = new QLineEdit(&window);
+    tk::DropDown* list = new tk::DropDown(&window);
+    QLineEdit* after = new QLineEdit(&window);
+    int choices = 0;
+
+    ListWindow()
+    {
+        auto* column = new QVBoxLayout(&window);
+        for (QWidget* w : {static_cast<QWidget*>(before), static_cast<QWidget*>(list), static_cast<QWidget*>(after)})
+            column->addWidget(w);
+        list->onChoice([this] { ++choices; });
+        list->setText("typed before");
+        for (const char* item : {"Acre (AC)", "Alagoas (AL)", "Amapá (AP)"}) list->add(QString::fromUtf8(item));
+        EXPECT_EQ(list->currentText(), "typed before") << "adding items leaves the field";
+        list->setText("Acre (AC)");
+        activate(&window);
+        before->setFocus();
+    }
+};
+}  // namespace
+
 TEST(DropDown, OnlyAChoiceFromTheListRunsTheHandler)
 {
-    QWidget parent;
-    tk::DropDown list(&parent);
-    int choices = 0;
-    list.onChoice([&] { ++choices; });
-    list.setText("typed before");
-    for (const char* item : {"Acre (AC)", "Alagoas (AL)", "Amapá (AP)"}) list.add(QString::fromUtf8(item));
-    EXPECT_EQ(list.currentText(), "typed before") << "adding items leaves the field";
-    EXPECT_EQ(list.listIndex(), -1);
-    parent.show();
-
-    QLineEdit* field = list.lineEdit();
-    field->setFocus();
-    field->clear();
-    type(field, "Alagoas (AL)");
-    QTest::keyClick(field, Qt::Key_Return);
-    list.clearFocus();
-    EXPECT_EQ(choices, 0);
-
-    chooseRow(&list, 2);
-    EXPECT_EQ(choices, 1);
-    EXPECT_EQ(list.listIndex(), 2);
-    QTest::keyClick(&list, Qt::Key_Up);
-    EXPECT_EQ(choices, 2);
-    EXPECT_EQ(list.listIndex(), 1);
+    struct Case {
+        const char* what;
+        std::function<void(ListWindow&)> act;
+        int choices, index;
+    };
+    const Case cases[] = {
+        {"Tab in and out", [](ListWindow&) { press(Qt::Key_Tab), press(Qt::Key_Tab); }, 0, -1},
+        {"click in, then into the next field",
+         [](ListWindow& w) { QTest::mouseClick(w.list->lineEdit(), Qt::LeftButton), QTest::mouseClick(w.after, Qt::LeftButton); },
+         0, -1},
+        {"Return in the field", [](ListWindow&) { press(Qt::Key_Tab), press(Qt::Key_Return), press(Qt::Key_Tab); }, 0, -1},
+        {"list opened by its arrow, closed by Escape",
+         [](ListWindow& w) { clickArrow(w.list), press(Qt::Key_Escape), QTest::mouseClick(w.after, Qt::LeftButton); }, 0, -1},
+        {"typed text and Return",
+         [](ListWindow& w) {
+             press(Qt::Key_Tab);
+             w.list->lineEdit()->clear();
+             type(w.list->lineEdit(), "Alagoas (AL)");
+             press(Qt::Key_Return), press(Qt::Key_Tab);
+         },
+         0, -1},
+        {"typed text, list opened by its arrow and closed by Escape",
+         [](ListWindow& w) {
+             press(Qt::Key_Tab);
+             w.list->lineEdit()->clear();
+             type(w.list->lineEdit(), "Alagoas (AL)");
+             clickArrow(w.list), press(Qt::Key_Escape), press(Qt::Key_Tab);
+         },
+         0, -1},
+        {"a click on an item of the open list",
+         [](ListWindow& w) { clickArrow(w.list), QTest::qWait(QApplication::doubleClickInterval() + 50), clickItem(w.list, 2); },
+         1, 2},
+        {"Return on an item of the open list",
+         [](ListWindow&) {
+             press(Qt::Key_Tab), press(Qt::Key_Down, Qt::AltModifier), press(Qt::Key_Down), press(Qt::Key_Return);
+         },
+         1, 1},
+        {"arrow keys in the closed field", [](ListWindow&) { press(Qt::Key_Tab), press(Qt::Key_Down), press(Qt::Key_Down); }, 2, 1},
+    };
+    for (const Case& c : cases) {
+        ListWindow w;
+        c.act(w);
+        EXPECT_EQ(w.choices, c.choices) << c.what;
+        EXPECT_EQ(w.list->listIndex(), c.index) << c.what;
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << c.what;
+    }
 }

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QTimer>
+#include <functional>
 #include <set>
 
 #include "mainwindow/mapframe.h"
@@ -166,6 +167,54 @@ TEST_F(WindowTest, TypedTextChoosesNothing)
 
     chooseRow(form->Combo2, 0);  // a choice from the list after typing counts
     EXPECT_EQ(cell(12), "4");
+}
+
+TEST_F(WindowTest, TheShownNameIsNotAChoice)
+{
+    activate(form.get());
+    chooseText(form->Combo1, "Acre (AC)");
+    form->ShowCap->trigger();
+    const QImage map = form->Picture1->image();
+    const std::vector<int> panels = left();
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+    };
+    tk::DropDown* const cidade = form->Combo2;
+    QWidget* const unidade = form->Combo1->lineEdit();
+    const Case cases[] = {
+        {"Tab into Cidade and out", [] { press(Qt::Key_Tab), press(Qt::Key_Tab); }},
+        {"a click into Cidade, then elsewhere",
+         [&] { QTest::mouseClick(cidade->lineEdit(), Qt::LeftButton), QTest::mouseClick(unidade, Qt::LeftButton); }},
+        {"Return in Cidade", [] { press(Qt::Key_Tab), press(Qt::Key_Return), press(Qt::Key_Tab); }},
+        {"Cidade's list opened by its arrow, closed by Escape",
+         [&] { clickArrow(cidade), press(Qt::Key_Escape), QTest::mouseClick(unidade, Qt::LeftButton); }},
+    };
+    for (const Case& c : cases) {
+        form->Combo1->setFocus(Qt::MouseFocusReason);
+        c.act();
+        EXPECT_EQ(form->s.Cid, 0) << c.what;
+        EXPECT_TRUE(cellsEmpty()) << c.what;
+        EXPECT_EQ(form->Picture1->image(), map) << c.what;
+        EXPECT_EQ(left(), panels) << c.what;
+        EXPECT_EQ(cidade->currentText(), QString::fromUtf8("Acrelândia")) << c.what;
+        EXPECT_EQ(cidade->listIndex(), -1) << c.what;
+    }
+
+    // A unit typed in and the list opened and closed: no unit is chosen either.
+    form->Combo1->setFocus(Qt::MouseFocusReason);
+    form->Combo1->lineEdit()->selectAll();
+    type(form->Combo1->lineEdit(), "Distrito Federal (DF)");
+    clickArrow(form->Combo1), press(Qt::Key_Escape), press(Qt::Key_Tab);
+    EXPECT_EQ(form->s.UF, 1);
+    EXPECT_EQ(cidade->count(), 22);
+
+    // A pick in Cidade's open list by the keyboard is a choice.
+    form->Combo1->setFocus(Qt::MouseFocusReason);
+    press(Qt::Key_Tab), press(Qt::Key_Down, Qt::AltModifier), press(Qt::Key_Return);
+    EXPECT_EQ(form->s.Cid, 1);
+    EXPECT_EQ(cell(12), "8");
+    EXPECT_EQ(left(), kAllHidden);
 }
 
 TEST_F(WindowTest, UnitChoiceClearsMarkerCapitalsChartAndCells)
