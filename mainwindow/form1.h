@@ -76,9 +76,13 @@ private:
     void Command3_Click();
 
     void hidePanels();  // About panel, chart, capitals list and save panel out of sight
+    void nameExport();  // NomeArq and CaminhoArq for the unit to save, in the save folder
 };
 
-// Horizontal positions of the panels, in twips.
+// Horizontal positions of the panels, in twips: a panel is out of sight at
+// or beyond the window's width (the chart, beyond the map box's).
+constexpr int kWindowWidth = 9720;
+constexpr int kMapWidth = 5880;
 constexpr int kOutOfSight = 10000;   // About panel, save panel, capitals list
 constexpr int kChartOutOfSight = 6000;
 constexpr int kPanelShown = 2250;    // About and save panels

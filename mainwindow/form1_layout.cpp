@@ -82,12 +82,13 @@ void Form1::buildLayout()
         Picture2[k] = box(Picture3->area(), 0, 0, 5880, 5880, true, kWhite);
         Picture2[k]->setPicture(builtInPicture(maps[k]));
     }
-    Picture1 = box(Picture3->area(), 0, 0, 5880, 5970, true, kWhite);
+    Picture1 = box(Picture3->area(), 0, 0, kMapWidth, 5970, true, kWhite);
     Picture1->setPicture(builtInPicture("MapZonas"));
     Picture1->setForeColor(QColor(128, 128, 255));
     Picture1->setFont(tk::sansSerif(8.25, true));
     Picture10 = box(Picture1->area(), 0, 0, 5850, 5850, false, window);
     Picture10->setPicture(builtInPicture("CartaCB"));
+    Picture10->setOutOfSightFrom(kMapWidth);
 
     // The recommendations panel.
     Picture4 = box(form, 6120, 600, 3495, 6000, false, kGrey);
@@ -148,9 +149,11 @@ void Form1::buildLayout()
     // The capitals list.
     Picture11 = box(form, kOutOfSight, 1590, 3375, 4980, true, kWhite);
     Picture11->setForeColor(Qt::black);
+    Picture11->setOutOfSightFrom(kWindowWidth);
 
     // The save panel.
     Picture12 = box(form, kOutOfSight, 750, 5535, 4815, true, kGrey);
+    Picture12->setOutOfSightFrom(kWindowWidth);
     QWidget* p12 = Picture12->area();
     Label5[1] = titleBar(p12, " Klimara 1.0" + QString(17, ' ') + "Gravar Arquivo");
     Label8[0] = new tk::Label(p12, 480, 840, 1455, 255, "Arquivo:");
@@ -169,6 +172,7 @@ void Form1::buildLayout()
 
     // The About panel, in front of everything.
     Picture6 = box(form, 120, 0, 5535, 4935, true, window);
+    Picture6->setOutOfSightFrom(kWindowWidth);
     QWidget* p6 = Picture6->area();
     Label5[0] = titleBar(p6, " Sobre Klimara 1.0");
     Picture5 = box(p6, 240, 660, 520, 495, false, kWhite);

@@ -21,9 +21,14 @@ void Form1::Grava()
         Ajuda();
         return;
     }
+    nameExport();
+    Picture12->setLeft(kPanelShown);
+}
+
+void Form1::nameExport()
+{
     NomeArq = QString::fromStdString(exportFileName(s.SiglaUF[s.UFGrava]));
     CaminhoArq = Pasta + NomeArq;
-    Picture12->setLeft(kPanelShown);
     Label8[1]->setCaption(" " + CaminhoArq);
 }
 
@@ -57,6 +62,9 @@ void Form1::Drive1_Change()
 
 void Form1::Command2_Click()
 {
+    // The file is named after the unit whose entries the table holds now.
+    if (s.UFGrava == 0) return;
+    nameExport();
     File1->setPath(Dir1->path());
     bool listed = false;
     for (int i = 0; i < File1->count(); ++i)
@@ -65,7 +73,7 @@ void Form1::Command2_Click()
     // so that a save never lands behind or over an earlier file unasked.
     const QFileInfo target(CaminhoArq);
     if (listed || target.exists() || target.isSymLink()) {
-        if (!tk::askYesNo(this, "O arquivo já existe. Quer substituí-lo?", "Confirmação")) return;
+        if (!tk::askYesNo(this, CaminhoArq + "\rO arquivo já existe. Quer substituí-lo?", "Confirmação")) return;
     }
     Picture12->setLeft(kOutOfSight);
     // The new file replaces the earlier one only once it is whole.

@@ -45,6 +45,13 @@ void PictureBox::setBounds(int l, int t, int w, int h)
     tw_ = QRect(l, t, w, h);
     place(this, l, t, w, h);
     area_->setGeometry(contentsRect());
+    setEnabled(l < outOfSight_);
+}
+
+void PictureBox::setOutOfSightFrom(int left)
+{
+    outOfSight_ = left;
+    setEnabled(tw_.x() < outOfSight_);
 }
 
 void PictureBox::setLeft(int l) { setBounds(l, tw_.y(), tw_.width(), tw_.height()); }

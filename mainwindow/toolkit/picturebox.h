@@ -6,6 +6,7 @@
 // is the drawing area at one pixel a pixel.
 #include <QFrame>
 #include <QImage>
+#include <climits>
 #include <vector>
 
 namespace tk {
@@ -21,6 +22,10 @@ public:
     void setLeft(int l);
     void setTop(int t);
     void setHeightTwips(int h);
+    // A box whose left edge stands at this position (twips) or beyond is out
+    // of sight: it and its controls take no focus and no input, from the
+    // keyboard or the mouse, until a move brings it back.
+    void setOutOfSightFrom(int left);
 
     // The drawing area: the parent of the box's own controls.
     QWidget* area() const { return area_; }
@@ -68,6 +73,7 @@ private:
 
     QWidget* area_;
     QRect tw_;
+    int outOfSight_ = INT_MAX;
     QColor back_ = Qt::white;
     QColor fore_ = Qt::black;
     QImage picture_;

@@ -61,11 +61,12 @@ inline void clickArrow(QComboBox* combo)
 }
 
 // A key as the window system sends it: to the open list, or else to the
-// widget that has the keyboard focus.
+// widget that has the keyboard focus, or else to the active window.
 inline void press(Qt::Key key, Qt::KeyboardModifiers mods = {})
 {
     QWidget* popup = QApplication::activePopupWidget();
-    QWidget* to = popup ? (popup->focusWidget() ? popup->focusWidget() : popup) : QApplication::focusWidget();
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* to = popup ? (popup->focusWidget() ? popup->focusWidget() : popup) : focus ? focus : QApplication::activeWindow();
     ASSERT_NE(to, nullptr) << "nothing has the keyboard";
     QTest::keyClick(to, key, mods);
 }

@@ -71,7 +71,7 @@ TEST_F(SaveTest, SavingAgainAsksAndNoKeepsTheFileAndThePanel)
     answers = {QMessageBox::No};
     ok();
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, QString::fromUtf8("O arquivo já existe. Quer substituí-lo?"));
+    EXPECT_EQ(messages[0].text, path("ZB-AC.TXT") + QString::fromUtf8("\rO arquivo já existe. Quer substituí-lo?"));
     EXPECT_EQ(messages[0].title, QString::fromUtf8("Confirmação"));
     EXPECT_EQ(messages[0].icon, QMessageBox::Question);
     EXPECT_EQ(messages[0].buttons, QMessageBox::Yes | QMessageBox::No);
@@ -182,4 +182,41 @@ TEST_F(SaveTest, ADriveThatCannotBeOpenedSendsTheListBack)
     EXPECT_EQ(form->Drive1->drive(), "/");
     EXPECT_EQ(form->Dir1->path(), dir.path());
     EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(SaveTest, KeysOverTheHiddenSavePanelWriteNothing)
+{
+    activate(form.get());
+    chooseText(form->Combo1, "Acre (AC)");
+    form->Dir1->setPath(dir.path());
+    ok();
+    const QByteArray acre = read(path("ZB-AC.TXT"));
+    ASSERT_EQ(acre.count("\r\n"), 23);
+
+    chooseText(form->Combo1, "Bahia (BA)");
+    answers = {QMessageBox::Yes};
+    form->Combo1->setFocus(Qt::MouseFocusReason);
+    for (int i = 0; i < 5; ++i) press(Qt::Key_Tab);
+    press(Qt::Key_Space);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(read(path("ZB-AC.TXT")), acre);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"ZB-AC.TXT"});
+    EXPECT_EQ(left(), kAllHidden);
+}
+
+TEST_F(SaveTest, OkWritesTheUnitItsNameSays)
+{
+    chooseText(form->Combo1, "Acre (AC)");
+    form->Dir1->setPath(dir.path());
+    ok();
+    const QByteArray acre = read(path("ZB-AC.TXT"));
+    form->SaveUF->trigger();
+    chooseText(form->Combo1, "Bahia (BA)");  // the panel goes out of sight with Acre's name in it
+    answers = {QMessageBox::Yes};
+    emit form->Command2->clicked();  // OK's handler run all the same
+    EXPECT_TRUE(messages.empty()) << "no file of Bahia to replace";
+    EXPECT_EQ(read(path("ZB-AC.TXT")), acre);
+    const QByteArray bahia = read(path("ZB-BA.TXT"));
+    EXPECT_EQ(bahia.count("\r\n"), 416);
+    EXPECT_EQ(form->Label8[1]->caption(), " " + path("ZB-BA.TXT"));
 }

@@ -1,6 +1,7 @@
 // The window's road: start-up, the unit and municipality choices, the map,
 // the capitals, the chart, the clipboard, the messages and the end.
 #include <QDir>
+#include <algorithm>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTimer>
@@ -363,6 +364,48 @@ TEST_F(WindowTest, MessagesJoinTheirLinesWithCarriageReturns)
         EXPECT_EQ(m.icon, QMessageBox::Information);
         EXPECT_EQ(m.buttons, QMessageBox::Ok);
     }
+}
+
+TEST_F(WindowTest, PanelsOutOfSightTakeNoFocusNorInput)
+{
+    activate(form.get());
+    const std::vector<tk::PictureBox*> panels = {form->Picture6, form->Picture10, form->Picture11, form->Picture12};
+    // The widgets that Tab reaches, once round from the unit list.
+    auto tabChain = [] {
+        std::vector<QWidget*> chain;
+        for (int i = 0; i < 40; ++i) {
+            press(Qt::Key_Tab);
+            chain.push_back(QApplication::focusWidget());
+        }
+        return chain;
+    };
+    auto inside = [](const std::vector<QWidget*>& chain, QWidget* panel) {
+        return std::any_of(chain.begin(), chain.end(), [panel](QWidget* w) { return w && panel->isAncestorOf(w); });
+    };
+    form->Combo1->setFocus(Qt::MouseFocusReason);
+    std::vector<QWidget*> chain = tabChain();
+    for (tk::PictureBox* p : panels) {
+        EXPECT_FALSE(p->isEnabled()) << "no mouse input either";
+        EXPECT_FALSE(inside(chain, p));
+    }
+    EXPECT_TRUE(inside(chain, form->Combo2));
+
+    chooseText(form->Combo1, "Acre (AC)");
+    form->SaveUF->trigger();
+    form->About->trigger();
+    form->Combo1->setFocus(Qt::MouseFocusReason);
+    chain = tabChain();
+    EXPECT_TRUE(inside(chain, form->Picture12)) << "a panel in sight takes the keyboard again";
+    EXPECT_TRUE(inside(chain, form->Picture6));
+    EXPECT_TRUE(form->Command2->isEnabled() && form->Command1->isEnabled());
+    EXPECT_FALSE(inside(chain, form->Picture11));
+
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    QTest::mouseClick(form->Command3, Qt::LeftButton);
+    EXPECT_EQ(left(), kAllHidden);
+    for (tk::PictureBox* p : panels) EXPECT_FALSE(p->isEnabled());
+    chain = tabChain();
+    for (tk::PictureBox* p : panels) EXPECT_FALSE(inside(chain, p));
 }
 
 TEST_F(WindowTest, AboutPanelComesInFrontAndGoesAlone)
