@@ -4,6 +4,7 @@
 #include <array>
 
 #include "mainwindow/capitals.h"
+#include "mainwindow/exportfile.h"
 #include "mainwindow/recommendations.h"
 #include "mainwindow/state.h"
 #include "mainwindow/toolkit/controls.h"
@@ -78,6 +79,10 @@ private:
     void hidePanels();  // About panel, chart, capitals list and save panel out of sight
     void nameExport();  // NomeArq and CaminhoArq for the unit to save, in the save folder
 };
+
+// Why a save failed: in Portuguese for the common causes, the system's text
+// otherwise.
+QString failureReason(const WriteError& e);
 
 // Horizontal positions of the panels, in twips: a panel is out of sight at
 // or beyond the window's width (the chart, beyond the map box's).

@@ -2,10 +2,33 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <system_error>
 
 #include "mainwindow/exportfile.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/toolkit/seams.h"
+
+QString failureReason(const WriteError& e)
+{
+    struct Reason {
+        std::errc code;
+        const char* text;
+    };
+    static const Reason reasons[] = {
+        {std::errc::permission_denied, "sem permissão para gravar"},
+        {std::errc::operation_not_permitted, "sem permissão para gravar"},
+        {std::errc::no_space_on_device, "não há espaço livre no disco"},
+        {std::errc::no_such_file_or_directory, "a pasta não existe"},
+        {std::errc::not_a_directory, "a pasta não existe"},
+        {std::errc::read_only_file_system, "o disco só permite leitura"},
+        {std::errc::filename_too_long, "o nome do arquivo é longo demais"},
+        {std::errc::file_too_large, "o arquivo passa do tamanho permitido"},
+        {std::errc::io_error, "erro de leitura ou gravação no disco"},
+    };
+    for (const Reason& r : reasons)
+        if (e.code == r.code) return QString::fromUtf8(r.text);
+    return QString::fromLocal8Bit(e.code ? e.code.message() : std::string(e.what()));
+}
 
 void Form1::SaveUF_Click()
 {
@@ -77,14 +100,23 @@ void Form1::Command2_Click()
     }
     Picture12->setLeft(kOutOfSight);
     // The new file replaces the earlier one only once it is whole.
+    // Any failure to build or write the file is told, never fatal.
+    QString reason;
     try {
         writeWhole(QFile::encodeName(CaminhoArq).toStdString(), exportText(s));
+        return;
     } catch (const WriteError& e) {
-        Msg[1] = " O arquivo não foi gravado:";
-        Msg[2] = " " + QFile::decodeName(e.what());
-        NMsg = 2;
-        Ajuda();
+        reason = failureReason(e);
+    } catch (const std::exception& e) {
+        reason = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        reason = "erro desconhecido";
     }
+    Msg[1] = " O arquivo não foi gravado:";
+    Msg[2] = " " + CaminhoArq;
+    Msg[3] = " " + reason;
+    NMsg = 3;
+    Ajuda();
 }
 
 void Form1::Command3_Click() { Picture12->setLeft(kOutOfSight); }

@@ -1,7 +1,7 @@
 // The save panel, its folder, drive and file lists, and the export file.
 #include <QFile>
 #include <QTemporaryDir>
-#include <cstring>
+#include <system_error>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -101,8 +101,8 @@ TEST_F(SaveTest, ReadOnlyFolderShowsWhyAndKeepsTheEarlierFile)
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[1].icon, QMessageBox::Information);
     EXPECT_EQ(messages[1].title, " Klimara 1.0");
-    EXPECT_TRUE(messages[1].text.contains(path("ZB-DF.TXT"))) << messages[1].text.toStdString();
-    EXPECT_TRUE(messages[1].text.contains(QString::fromLocal8Bit(std::strerror(EACCES)))) << messages[1].text.toStdString();
+    EXPECT_EQ(messages[1].text, QString::fromUtf8(" O arquivo não foi gravado:\r ") + path("ZB-DF.TXT") +
+                                    QString::fromUtf8("\r sem permissão para gravar"));
     EXPECT_EQ(read(path("ZB-DF.TXT")), "earlier\r\n");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"ZB-DF.TXT"});
 }
@@ -219,4 +219,50 @@ TEST_F(SaveTest, OkWritesTheUnitItsNameSays)
     const QByteArray bahia = read(path("ZB-BA.TXT"));
     EXPECT_EQ(bahia.count("\r\n"), 416);
     EXPECT_EQ(form->Label8[1]->caption(), " " + path("ZB-BA.TXT"));
+}
+
+TEST_F(SaveTest, AnyFailureToBuildTheFileIsToldAndTheWindowGoesOn)
+{
+    chooseText(form->Combo1, "Distrito Federal (DF)");
+    form->Dir1->setPath(dir.path());
+    form->s.NCid = kTableLast + 1;  // beyond the table: building the file fails
+    ok();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text.split('\r').mid(0, 2), (QStringList{QString::fromUtf8(" O arquivo não foi gravado:"), " " + path("ZB-DF.TXT")}));
+    EXPECT_TRUE(messages[0].text.contains("861")) << messages[0].text.toStdString();
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+
+    form->s.NCid = 1;
+    form->SaveUF->trigger();
+    ok();
+    EXPECT_EQ(read(path("ZB-DF.TXT")), kHeader + "\"Bras\xEDlia\",-15.77,47.92,1171,4\r\n");
+}
+
+TEST(SaveFailure, CommonReasonsInPortugueseOthersAsTheSystemSaysThem)
+{
+    struct Case {
+        std::errc code;
+        const char* reason;  // empty: the system's text
+    };
+    const Case cases[] = {
+        {std::errc::permission_denied, "sem permissão para gravar"},
+        {std::errc::operation_not_permitted, "sem permissão para gravar"},
+        {std::errc::no_space_on_device, "não há espaço livre no disco"},
+        {std::errc::no_such_file_or_directory, "a pasta não existe"},
+        {std::errc::not_a_directory, "a pasta não existe"},
+        {std::errc::read_only_file_system, "o disco só permite leitura"},
+        {std::errc::filename_too_long, "o nome do arquivo é longo demais"},
+        {std::errc::file_too_large, "o arquivo passa do tamanho permitido"},
+        {std::errc::io_error, "erro de leitura ou gravação no disco"},
+        {std::errc::device_or_resource_busy, ""},
+    };
+    for (const Case& c : cases) {
+        const std::error_code generic = std::make_error_code(c.code);
+        // The same cause as the system reports it, where its numbers are the standard ones.
+        for (const std::error_code code : {generic, std::error_code(generic.value(), std::system_category())}) {
+            const WriteError e("/tmp/x/ZB-AC.TXT: cannot write: " + code.message(), code);
+            const QString expected = *c.reason ? QString::fromUtf8(c.reason) : QString::fromStdString(code.message());
+            EXPECT_EQ(failureReason(e), expected) << e.what();
+        }
+    }
 }
