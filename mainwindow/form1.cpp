@@ -1,6 +1,7 @@
 // Form1: start-up, the message routine, the About panel and the end.
 #include "mainwindow/form1.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QScreen>
 
@@ -28,8 +29,15 @@ void Form1::Form_Load()
     for (int i : {16, 17, 19, 20, 35}) Label3[i]->setBold(true);
     for (s.Cont = 0; s.Cont <= 10; s.Cont.step()) Label6[s.Cont]->setBold(true);
 
-    // The save folder: the current folder of the current drive.
-    Dir1->setPath(tk::DriveList::currentFolderOf(Drive1->drive()));
+    // The save folder: the current folder of the current drive; where that is
+    // gone, cannot be opened or is a root, the user's home folder, and failing
+    // that the program's own folder.
+    const QString current = tk::DriveList::currentFolderOf(Drive1->drive());
+    bool opened = false;
+    for (const QString& f : {current, QDir::homePath(), QCoreApplication::applicationDirPath()})
+        if (!opened && !QDir(f).isRoot()) opened = Dir1->setPath(f);
+    if (!opened) Dir1->setPath(current);
+    Drive1->setDriveOf(Dir1->path());
     Pasta = QDir::toNativeSeparators(Dir1->path()) + QDir::separator();
     File1->setPath(Dir1->path());
 

@@ -266,3 +266,39 @@ TEST(SaveFailure, CommonReasonsInPortugueseOthersAsTheSystemSaysThem)
         }
     }
 }
+
+TEST_F(SaveTest, ThePanelStartsAtHomeOrTheProgramsFolderNeverAtTheRoot)
+{
+    const QString home = path("home"), appDir = QCoreApplication::applicationDirPath();
+    ASSERT_TRUE(QDir().mkpath(home));
+    const QByteArray oldHome = qgetenv("HOME");
+    const QString oldCurrent = QDir::currentPath();
+    const QByteArray badName = QFile::encodeName(dir.path()) + "/pasta-\xE7\xE3o";  // Latin-1, not UTF-8
+    ASSERT_EQ(mkdir(badName.constData(), 0755), 0);
+    struct Case {
+        const char* what;
+        QByteArray current;  // in the system's bytes
+        bool removed;        // the current folder is removed once entered
+        QString home, expected;
+    };
+    const Case cases[] = {
+        {"a folder of its own", QFile::encodeName(home), false, "/no-such-home", home},
+        {"a removed folder", QFile::encodeName(path("gone")), true, home, home},
+        {"a name that is not UTF-8", badName, false, home, home},
+        {"the root", "/", false, home, home},
+        {"a removed folder and no home", QFile::encodeName(path("gone")), true, "/no-such-home", appDir},
+        {"a removed folder and the root as home", QFile::encodeName(path("gone")), true, "/", appDir},
+    };
+    for (const Case& c : cases) {
+        mkdir(c.current.constData(), 0755);
+        ASSERT_EQ(chdir(c.current.constData()), 0) << c.what;
+        if (c.removed) QDir(QFile::decodeName(c.current)).removeRecursively();
+        qputenv("HOME", QFile::encodeName(c.home));
+        Form1 f;
+        EXPECT_EQ(f.Dir1->path(), c.expected) << c.what;
+        EXPECT_EQ(f.Pasta, c.expected + "/") << c.what;
+        EXPECT_EQ(f.File1->path(), c.expected) << c.what;
+    }
+    qputenv("HOME", oldHome);
+    QDir::setCurrent(oldCurrent);
+}
