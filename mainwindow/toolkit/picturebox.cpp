@@ -102,9 +102,12 @@ void PictureBox::fillBox(float x1, float y1, float x2, float y2, const QColor& c
 
 void PictureBox::print(const QString& text)
 {
-    // Letters without smoothing, so that printing the same text again over it changes nothing.
+    // Letters without smoothing, so that printing the same text again over it
+    // changes nothing, and fully hinted, so that each advances by whole pixels
+    // and the letters stand evenly spaced.
     QFont f = font();
     f.setStyleStrategy(QFont::NoAntialias);
+    f.setHintingPreference(QFont::PreferFullHinting);
     add({Drawing::Text, QRect(px(curX_), px(curY_), 0, 0), fore_, text, f});
     curX_ = 0;
     curY_ += static_cast<float>(QFontMetrics(font()).height() * kTwips);

@@ -68,6 +68,39 @@ TEST(PictureBox, PrintGoesToTheNextLineAndClearKeepsThePicture)
     EXPECT_EQ(box.image(), bare) << "a new picture comes alone";
 }
 
+TEST(PictureBox, PrintedLettersStandEvenlySpaced)
+{
+    // A letter printed eight times in a row repeats at one whole-pixel step, in the
+    // capitals list's font and in the bold of the map labels; printing it again over
+    // itself changes nothing.
+    for (bool bold : {false, true}) {
+        tk::PictureBox box(nullptr, false);
+        box.setBounds(0, 0, 3000, 600);
+        box.setFont(tk::sansSerif(8.25, bold));
+        for (const char* letter : {"o", "a", "e", "s", "J", "P", "m"}) {
+            SCOPED_TRACE(std::string(letter) + (bold ? " bold" : ""));
+            box.clearDrawings();
+            box.setCurrentY(150);
+            box.print(QString(letter).repeated(8));
+            const QImage img = box.image();
+            const auto column = [&](int x) { return img.copy(x, 0, 1, img.height()); };
+            const QImage blank = column(0);
+            int first = 0;
+            while (first < img.width() && column(first) == blank) ++first;
+            ASSERT_LT(first, img.width());
+            bool even = false;
+            for (int step = 2; step <= 20 && !even; ++step) {
+                even = true;
+                for (int x = first + step; x < first + 6 * step && even; ++x) even = column(x) == column(x + step);
+            }
+            EXPECT_TRUE(even);
+            box.setCurrentY(150);
+            box.print(QString(letter).repeated(8));
+            EXPECT_EQ(box.image(), img);
+        }
+    }
+}
+
 TEST(NumberText, UsesTheUsersDecimalSeparator)
 {
     struct Case {
