@@ -9,3 +9,5 @@ MapPos PosMapa(float lat, float lon)
     const float y = 915.0f - 135.0f * lat;
     return {x, y};
 }
+
+int pixelOfTwips(float twips) { return static_cast<int>(std::lround(double(twips) / kTwipsPerPixel)); }

@@ -2,9 +2,11 @@
 """Builds the outlines of the base maps from the boundary files in tools/data/boundaries.
 
 Projects the 27 units' polygons, the water of Lagoa Mirim and Fernando de Noronha into
-pixel coordinates of the map frame (9 pixels a degree, pixel column 16 at 75 W, pixel
-row 16 at 5 N), simplifies them to the scale and writes
-mainwindow/pictures/map_geometry_data.cpp.
+pixel coordinates of the map frame (9 pixels a degree, the centre of pixel column 16 at
+75 W and of pixel row 16 at 5 N), simplifies them to the scale and writes
+mainwindow/pictures/map_geometry_data.cpp. Every point stays where it lies: Fernando de
+Noronha, at 32.4 W, falls beyond the picture's right edge (column 399 of 390), where the
+maps leave it out as the window leaves out its marker.
 
     python3 tools/build_map_geometry.py
     python3 tools/build_map_geometry.py --extract DIR   # refresh the two extracts from
@@ -30,11 +32,6 @@ PX_PER_DEG = 9
 TOLERANCE = 0.2   # pixels; below what a 1-pixel line can show
 STEPS = 10        # coordinates are written in tenths of a pixel
 
-# Fernando de Noronha lies at 32.4 W, beyond the picture's right edge (column 399 of
-# 390). It is drawn at its own latitude, moved west into the frame off the north-east
-# coast, as the small islands of the country are usually shown on maps of Brazil.
-NORONHA_SHIFT_DEG = 3.3
-
 
 def project(lon, lat):
     return (16 + (75 + lon) * PX_PER_DEG, 16 + (5 - lat) * PX_PER_DEG)
@@ -45,11 +42,11 @@ def rings_of(geometry):
     return [ring for poly in polys for ring in poly]
 
 
-def quantize(ring, shift=0.0):
+def quantize(ring):
     """Pixel coordinates in tenths, closing point dropped, repeats merged."""
     out = []
     for lon, lat in ring:
-        x, y = project(lon + shift, lat)
+        x, y = project(lon, lat)
         p = (round(x * STEPS), round(y * STEPS))
         if not out or out[-1] != p:
             out.append(p)
@@ -113,12 +110,14 @@ def simplify(rings):
 
 
 def tiny_to_pixel(pts):
-    """A ring smaller than a pixel becomes the one pixel holding its middle, so it shows."""
+    """A ring smaller than a pixel becomes the one pixel holding its middle, so it shows
+    (pixel k covers k - 0.5 to k + 0.5)."""
     xs, ys = [p[0] for p in pts], [p[1] for p in pts]
     if max(xs) - min(xs) >= STEPS and max(ys) - min(ys) >= STEPS:
         return pts
-    cx = (min(xs) + max(xs)) // 2 // STEPS * STEPS
-    cy = (min(ys) + max(ys)) // 2 // STEPS * STEPS
+    half = STEPS // 2
+    cx = (min(xs) + max(xs) + STEPS) // (2 * STEPS) * STEPS - half
+    cy = (min(ys) + max(ys) + STEPS) // (2 * STEPS) * STEPS - half
     return [(cx, cy), (cx + STEPS, cy), (cx + STEPS, cy + STEPS), (cx, cy + STEPS)]
 
 
@@ -135,7 +134,7 @@ def build():
             units.append(((uf, region), quantize(ring)))
     for f in load("fernando_de_noronha.geojson")["features"]:
         for ring in rings_of(f["geometry"]):
-            units.append(((UNITS.index("PE") + 1, REGIONS["NE"]), quantize(ring, -NORONHA_SHIFT_DEG)))
+            units.append(((UNITS.index("PE") + 1, REGIONS["NE"]), quantize(ring)))
     units = [(o, tiny_to_pixel(p)) for o, p in simplify(units) if len(p) >= 3]
     water = [tiny_to_pixel(p) for _, p in simplify(
         [(0, quantize(r)) for f in load("lagoa_mirim.geojson")["features"] for r in rings_of(f["geometry"])])]

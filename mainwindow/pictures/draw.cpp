@@ -22,11 +22,12 @@ QImage drawPicture(const QString& name)
     return {};
 }
 
-QFont labelFont(int pixels, bool bold)
+QFont labelFont(int pixels, bool bold, bool smooth)
 {
     QFont f("DejaVu Sans");
     f.setPixelSize(pixels);
     f.setBold(bold);
     f.setHintingPreference(QFont::PreferFullHinting);
+    if (!smooth) f.setStyleStrategy(QFont::NoAntialias);
     return f;
 }

@@ -3,7 +3,8 @@
 // pixel by pixel: a pixel is land when its centre lies inside a unit (or when it
 // holds a municipal seat on the shore), the outline is the ring of sea pixels
 // around the land (on the land's side along a lake), and a border is the row of
-// pixels on one side where two units meet. The grid lies under the country.
+// pixels on one side where two units meet. Pixel k covers k - 0.5 to k + 0.5 of
+// the frame, as under the window's marker. The dotted grid lies over everything.
 #include <QPainter>
 #include <QPainterPath>
 #include <array>
@@ -28,13 +29,12 @@ const QRgb kRegionColours[6] = {kWhite, qRgb(255, 255, 191), qRgb(223, 231, 239)
 const QRgb kZoneColours[9] = {kWhite, qRgb(255, 255, 255), qRgb(0, 255, 255), qRgb(145, 0, 0),
                               qRgb(0, 255, 0), qRgb(145, 145, 145), qRgb(218, 218, 218),
                               qRgb(0, 0, 145), qRgb(255, 255, 145)};
-// where a unit's data are not in the program yet: no zone is shown
 
-// Where a place falls: the pixel under the window's marker for it.
+// Where a place falls: the pixel under the centre of the window's marker for it.
 QPoint pixelOf(double lat, double lonWest)
 {
     const MapPos p = PosMapa(float(lat), float(lonWest));
-    return {int(p.x / kTwipsPerPixel), int(p.y / kTwipsPerPixel)};
+    return {pixelOfTwips(p.x), pixelOfTwips(p.y)};
 }
 
 // The legend of the zone maps: eight boxes of 35 by 14 pixels.
@@ -72,6 +72,7 @@ public:
             region_[kUnitRings[i].unit] = kUnitRings[i].region;
         }
         QPainter p(&img);
+        p.translate(0.5, 0.5);  // QPainter samples pixel k at k + 0.5; the frame, at k
         for (int u = 1; u <= kUnits; ++u) {
             paths[u].setFillRule(Qt::OddEvenFill);  // Goiás has the Federal District as a hole
             p.fillPath(paths[u], QColor(u, 0, 0));
@@ -81,6 +82,7 @@ public:
         QImage lakes(N, N, QImage::Format_RGB32);
         lakes.fill(kBlack);
         p.begin(&lakes);
+        p.translate(0.5, 0.5);
         for (int i = 0; i < kWaterRingCount; ++i) {
             QPainterPath water;
             water.addPolygon(polygonOf(kWaterRings[i]));
@@ -132,8 +134,8 @@ void fillLand(QImage& img, F colour)
     for (int y = 0; y < N; ++y)
         for (int x = 0; x < N; ++x)
             if (units().unit(x, y))
-                img.setPixel(x, y, colour(x, y, 5 - (y + 0.5 - kFrameFirst) / kPixelsPerDegree,
-                                          75 - (x + 0.5 - kFrameFirst) / kPixelsPerDegree));
+                img.setPixel(x, y, colour(x, y, 5 - double(y - kFrameFirst) / kPixelsPerDegree,
+                                          75 - double(x - kFrameFirst) / kPixelsPerDegree));
 }
 
 void fillZones(QImage& img)
@@ -150,18 +152,6 @@ void drawUnitBorders(QImage& img, QRgb colour)
             const int a = u.unit(x, y);
             if (a && anyNeighbour(x, y, [&](int i, int j) { return u.unit(i, j) && u.unit(i, j) < a; }))
                 img.setPixel(x, y, colour);
-        }
-}
-
-// Borders between regions, two pixels wide: on both sides.
-void drawRegionBorders(QImage& img)
-{
-    const UnitRaster& u = units();
-    for (int y = 0; y < N; ++y)
-        for (int x = 0; x < N; ++x) {
-            const int r = u.region(x, y);
-            if (r && anyNeighbour(x, y, [&](int i, int j) { return u.region(i, j) && u.region(i, j) != r; }))
-                img.setPixel(x, y, kBlack);
         }
 }
 
@@ -201,11 +191,12 @@ void drawZoneLegend(QImage& img)
 }
 }  // namespace
 
+int mapUnit(int x, int y) { return units().unit(x, y); }
+
 QImage drawBaseMap(BaseMap which)
 {
     QImage img(N, N, QImage::Format_RGB32);
     img.fill(kWhite);
-    drawMapGrid(img);
     switch (which) {
     case BaseMap::Contorno:
         fillLand(img, [](int, int, double, double) { return kPlainLand; });
@@ -216,8 +207,7 @@ QImage drawBaseMap(BaseMap which)
         break;
     case BaseMap::Regioes:
         fillLand(img, [](int x, int y, double, double) { return kRegionColours[units().region(x, y)]; });
-        drawUnitBorders(img, kBlack);
-        drawRegionBorders(img);
+        drawUnitBorders(img, kBlack);  // the regions' borders among them
         break;
     case BaseMap::Zonas:
         fillZones(img);
@@ -228,6 +218,7 @@ QImage drawBaseMap(BaseMap which)
         break;
     }
     drawOutline(img);
+    drawMapGrid(img);
     drawMapFrame(img);
     if (which == BaseMap::Zonas || which == BaseMap::ZonasEstados) drawZoneLegend(img);
     return img;

@@ -33,3 +33,13 @@ TEST(MapFrame, ComputedInSinglePrecision)
     const float a = 75.0f - 47.92f;
     EXPECT_EQ(PosMapa(-15.77f, 47.92f).x, 135.0f * a + 240.0f);
 }
+
+TEST(MapFrame, NearestPixel)
+{
+    // pixel k covers k - 0.5 to k + 0.5 pixels (15 twips to a pixel)
+    const std::pair<float, int> cases[] = {
+        {0, 0},       {7.4f, 0},      {7.6f, 1},   {22.4f, 1},  {240, 16},  {3895.8f, 260},
+        {3043.95f, 203}, {920.4f, 61}, {5640, 376}, {-7.6f, -1}, {5989.65f, 399},
+    };
+    for (const auto& [twips, pixel] : cases) EXPECT_EQ(pixelOfTwips(twips), pixel) << twips;
+}

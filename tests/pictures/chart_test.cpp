@@ -71,6 +71,12 @@ TEST(Chart, AxesAndTicks)
     EXPECT_GT(darkPixels(img, QRect(376, 30, 14, 210)), 150);
 }
 
+TEST(Chart, BlackOnWhite)
+{
+    // letters and labels too, drawn without smoothing
+    EXPECT_EQ(colours(builtInPicture("CartaCB")), (std::set<QRgb>{kBlack, kWhite}));
+}
+
 TEST(Chart, SaturationCurveOnThePoints)
 {
     const QImage img = builtInPicture("CartaCB");

@@ -1,12 +1,16 @@
 // Pixel checks of the five base maps as the program carries them.
 #include <gtest/gtest.h>
 
+#include <QPainterPath>
 #include <algorithm>
-#include <memory>
+#include <array>
+#include <set>
 #include <string>
 
+#include "mainwindow/pictures/draw.h"
+#include "mainwindow/pictures/map_geometry.h"
 #include "mainwindow/pictures/pictures.h"
-#include "municipal_data/loaders.h"
+#include "mainwindow/pictures/zones.h"
 #include "tests/pictures/pixels.h"
 
 namespace {
@@ -17,6 +21,9 @@ const QRgb kZoneColour[9] = {0,
                              rgb(255, 255, 255), rgb(0, 255, 255), rgb(145, 0, 0), rgb(0, 255, 0),
                              rgb(145, 145, 145), rgb(218, 218, 218), rgb(0, 0, 145), rgb(255, 255, 145)};
 const QRgb kPurple = rgb(176, 104, 175);
+const QRgb kPlainLand = rgb(224, 232, 239), kStatesLand = rgb(255, 255, 191);
+const QRgb kRegionColour[] = {kStatesLand, rgb(223, 231, 239), rgb(192, 192, 96), rgb(128, 255, 128),
+                              rgb(125, 255, 199)};
 
 // Grid rows and columns of the map frame: 0° to 30° S and 70° W to 40° W.
 const int kGrid[] = {61, 106, 151, 196, 241, 286, 331};
@@ -62,30 +69,33 @@ bool underLegend(const char* map, int x, int y)
     return std::string(map).starts_with("MapZonas") && QRect(72, 218, 62, 140).contains(x, y);
 }
 
-TEST(BaseMaps, DottedGridEveryFiveDegrees)
+bool isZoneColour(QRgb c) { return std::find(kZoneColour + 1, kZoneColour + 9, c) != kZoneColour + 9; }
+bool onGrid(int t) { return std::find(std::begin(kGrid), std::end(kGrid), t) != std::end(kGrid); }
+
+TEST(BaseMaps, DottedGridOverTheWholeFrame)
 {
-    // The grid lies under the country: on the outline map every dot is black or land.
-    const QImage contorno = builtInPicture("MapContorno");
-    const QRgb land = rgb(224, 232, 239);
-    int dots = 0;
-    for (int g : kGrid)
-        for (int t = 30; t <= 362; t += 2) {  // the labels on the frame hide the ends
-            for (const QPoint p : {QPoint(t, g), QPoint(g, t)}) {
-                const QRgb c = contorno.pixel(p);
-                ASSERT_TRUE(c == kBlack || c == land) << p.x() << "," << p.y();
-                dots += c == kBlack;
-            }
-        }
-    EXPECT_GT(dots, 1000);  // of 2338 dots, most lie off the land
+    // Along each grid line every other pixel is set, over the sea and over the country
+    // alike: the even ones, from 61 to 331.
+    int overLand = 0;
     for (const char* name : kMaps) {
         SCOPED_TRACE(name);
         const QImage img = builtInPicture(name);
         for (int g : kGrid)
-            for (int t = 30; t <= 362; t += 2)
-                for (const QPoint p : {QPoint(t, g), QPoint(g, t)})
-                    if (contorno.pixel(p) == kBlack && !underLegend(name, p.x(), p.y())) {
+            for (int t = 61; t <= 331; ++t)
+                for (const QPoint p : {QPoint(t, g), QPoint(g, t)}) {
+                    if (underLegend(name, p.x(), p.y())) continue;
+                    const bool land = mapUnit(p.x(), p.y()) != 0 && !onGrid(t);  // (a crossing is a dot)
+                    if (t % 2 == 0) {
                         ASSERT_EQ(img.pixel(p), kBlack) << p.x() << "," << p.y();
+                        overLand += land;
+                    } else if (land && name == std::string("MapContorno")) {
+                        ASSERT_EQ(img.pixel(p), kPlainLand) << p.x() << "," << p.y();
+                    } else if (land && std::string(name).starts_with("MapZonas")) {
+                        // a dot hides one pixel of a zone cell; the next one shows the zone
+                        const QRgb c = img.pixel(p);
+                        ASSERT_TRUE(isZoneColour(c) || c == kPurple) << p.x() << "," << p.y();
                     }
+                }
         // dotted, not solid: over the Atlantic at 25° S and west of the country at 70° W
         for (int t = 301; t <= 361; t += 2)
             if (t != 331) {
@@ -97,6 +107,7 @@ TEST(BaseMaps, DottedGridEveryFiveDegrees)
             EXPECT_EQ(img.pixel(61, t - 1), kBlack) << t;
         }
     }
+    EXPECT_GT(overLand, 5 * 400) << "dots over the country on the five maps";
 }
 
 struct Place {
@@ -104,24 +115,44 @@ struct Place {
     float lat, lon;
 };
 
-TEST(BaseMaps, LagoonsAreWaterAndNoronhaIsLand)
+TEST(BaseMaps, LagoonsAreWaterAndNothingOutOfPlace)
 {
     const Place water[] = {{"Lagoa dos Patos", -30.83f, 51.17f}, {"Lagoa Mirim", -32.5f, 52.72f}};
-    // Fernando de Noronha (3.85° S, 32.41° W) lies beyond the picture's right edge;
-    // the maps show it at its latitude, 3.3 degrees further west.
-    const QPoint noronha = mapPixel(-3.85f, 32.41f + 3.3f);
+    // Fernando de Noronha lies beyond the right edge, as its marker does; the sea off
+    // the north-eastern coast holds no island.
+    EXPECT_GE(mapPixel(-3.84f, 32.41f).x(), 390);
+    const QRect offshore(360, 86, 15, 15);  // around (369, 95): 3.85° S, 35.7° W
     for (const char* name : kMaps) {
         SCOPED_TRACE(name);
         const QImage img = builtInPicture(name);
         for (const Place& p : water) EXPECT_EQ(img.pixel(mapPixel(p.lat, p.lon)), kWhite) << p.name;
-        const QRgb island = img.pixel(noronha);
-        EXPECT_NE(island, kWhite);
-        EXPECT_NE(island, kBlack);
-        // the island stands alone in the sea, in its outline
-        EXPECT_EQ(img.pixel(noronha + QPoint(1, 0)), kBlack);
-        EXPECT_EQ(img.pixel(noronha + QPoint(3, 0)), kWhite);
+        for (int y = offshore.top(); y <= offshore.bottom(); ++y)
+            for (int x = offshore.left(); x <= offshore.right(); ++x) ASSERT_EQ(img.pixel(x, y), kWhite) << x << "," << y;
     }
-    EXPECT_EQ(builtInPicture("MapContorno").pixel(noronha), rgb(224, 232, 239));
+}
+
+TEST(BaseMaps, StatedColours)
+{
+    // The outline, states and regions maps: 16 colours at most, only those they are
+    // drawn in (the letters too, drawn without smoothing).
+    struct Case {
+        const char* name;
+        std::set<QRgb> colours;
+    };
+    const Case cases[] = {
+        {"MapContorno", {kWhite, kBlack, kPlainLand}},
+        {"MapEstados", {kWhite, kBlack, kStatesLand}},
+        {"MapRegioes", {kWhite, kBlack, kRegionColour[0], kRegionColour[1], kRegionColour[2],
+                        kRegionColour[3], kRegionColour[4]}},
+    };
+    for (const Case& c : cases) {
+        const std::set<QRgb> used = colours(builtInPicture(c.name));
+        EXPECT_LE(used.size(), 16u) << c.name;
+        for (QRgb u : used) EXPECT_TRUE(c.colours.contains(u)) << c.name << " " << std::hex << u;
+    }
+    // the zone maps: the zone colours, black, and purple for the unit borders
+    for (const char* name : {"MapZonas", "MapZonasEstados"})
+        for (QRgb u : colours(builtInPicture(name))) EXPECT_TRUE(isZoneColour(u) || u == kBlack || u == kPurple) << name;
 }
 
 TEST(BaseMaps, PlainFills)
@@ -130,8 +161,8 @@ TEST(BaseMaps, PlainFills)
                             {"Uberlândia", -18.92f, 48.28f}, {"Passo Fundo", -28.26f, 52.41f}};
     const QImage contorno = builtInPicture("MapContorno"), estados = builtInPicture("MapEstados");
     for (const Place& p : inland) {
-        EXPECT_EQ(contorno.pixel(mapPixel(p.lat, p.lon)), rgb(224, 232, 239)) << p.name;
-        EXPECT_EQ(estados.pixel(mapPixel(p.lat, p.lon)), rgb(255, 255, 191)) << p.name;
+        EXPECT_EQ(contorno.pixel(mapPixel(p.lat, p.lon)), kPlainLand) << p.name;
+        EXPECT_EQ(estados.pixel(mapPixel(p.lat, p.lon)), kStatesLand) << p.name;
     }
 }
 
@@ -142,21 +173,22 @@ TEST(BaseMaps, EachRegionInItsColour)
         QRgb fill;
     };
     const Case cases[] = {
-        {{"Manaus (North)", -3.1f, 60.02f}, rgb(255, 255, 191)},
-        {{"Juazeiro do Norte (Northeast)", -7.21f, 39.32f}, rgb(223, 231, 239)},
-        {{"Cuiabá (Center-West)", -15.59f, 56.09f}, rgb(192, 192, 96)},
-        {{"Uberlândia (Southeast)", -18.92f, 48.28f}, rgb(128, 255, 128)},
-        {{"Passo Fundo (South)", -28.26f, 52.41f}, rgb(125, 255, 199)},
+        {{"Manaus (North)", -3.1f, 60.02f}, kRegionColour[0]},
+        {{"Juazeiro do Norte (Northeast)", -7.21f, 39.32f}, kRegionColour[1]},
+        {{"Cuiabá (Center-West)", -15.59f, 56.09f}, kRegionColour[2]},
+        {{"Uberlândia (Southeast)", -18.92f, 48.28f}, kRegionColour[3]},
+        {{"Passo Fundo (South)", -28.26f, 52.41f}, kRegionColour[4]},
     };
     const QImage img = builtInPicture("MapRegioes");
     for (const Case& c : cases) EXPECT_EQ(img.pixel(mapPixel(c.seat.lat, c.seat.lon)), c.fill) << c.seat.name;
 }
 
-// Colours met going west along a row, from one place to another.
+// Colours met going west along a row, from one place to another, the grid's columns left out.
 std::vector<QRgb> alongRow(const QImage& img, QPoint from, int toX)
 {
     std::vector<QRgb> out;
-    for (int x = from.x(); x >= toX; --x) out.push_back(img.pixel(x, from.y()));
+    for (int x = from.x(); x >= toX; --x)
+        if (!onGrid(x)) out.push_back(img.pixel(x, from.y()));
     return out;
 }
 
@@ -172,11 +204,56 @@ TEST(BaseMaps, UnitAndRegionBorders)
     EXPECT_GE(count(alongRow(builtInPicture("MapZonasEstados"), brasilia, cuiaba), kPurple), 2);
     EXPECT_EQ(count(alongRow(builtInPicture("MapZonas"), brasilia, cuiaba), kPurple), 0);
     EXPECT_EQ(count(alongRow(builtInPicture("MapContorno"), brasilia, cuiaba), kBlack), 0);
-    // From Montes Claros (Southeast) west into Goiás (Center-West): a region border, two pixels wide.
-    const std::vector<QRgb> row = alongRow(builtInPicture("MapRegioes"), mapPixel(-16.73f, 43.86f), 200);
-    bool wide = false;
-    for (size_t i = 0; i + 1 < row.size(); ++i) wide = wide || (row[i] == kBlack && row[i + 1] == kBlack);
-    EXPECT_TRUE(wide);
+    // The regions map draws its lines, the borders between regions among them, one
+    // pixel wide on the pixels of the states map: black on one where black on the other.
+    const QImage estados = builtInPicture("MapEstados"), regioes = builtInPicture("MapRegioes");
+    for (int y = 0; y < 390; ++y)
+        for (int x = 0; x < 390; ++x) ASSERT_EQ(regioes.pixel(x, y) == kBlack, estados.pixel(x, y) == kBlack) << x << "," << y;
+}
+
+// Each unit's outline as the outlines give it, in pixels of the frame.
+std::array<QPainterPath, 28> unitOutlines()
+{
+    std::array<QPainterPath, 28> out;
+    for (int i = 0; i < kUnitRingCount; ++i) {
+        const GeoRing& r = kUnitRings[i];
+        QPolygonF ring;
+        for (int k = 0; k < r.count; ++k) ring << QPointF(kGeoPoints[2 * (r.first + k)], kGeoPoints[2 * (r.first + k) + 1]) / 10;
+        out[r.unit].addPolygon(ring);
+    }
+    for (QPainterPath& p : out) p.setFillRule(Qt::OddEvenFill);  // Goiás holds the Federal District as a hole
+    return out;
+}
+
+TEST(BaseMaps, EachSeatUnderItsMarkerOnItsUnit)
+{
+    // The maps show land exactly where they show a unit.
+    const QImage contorno = builtInPicture("MapContorno");
+    for (int y = 17; y < 376; ++y)
+        for (int x = 17; x < 376; ++x)
+            if (contorno.pixel(x, y) != kBlack) {
+                ASSERT_EQ(contorno.pixel(x, y) == kPlainLand, mapUnit(x, y) != 0) << x << "," << y;
+            }
+    // Where the window centres a seat's marker, the maps show the seat's own unit at least
+    // as often as the outlines put that pixel's centre inside the unit (pixel k covering
+    // k - 0.5 to k + 0.5): the maps and the marker round alike.
+    // Not one seat of the data is named: the counts follow the seats wherever they stand.
+    const std::array<QPainterPath, 28> outline = unitOutlines();
+    int onUnit = 0, inOutline = 0, lost = 0, seats = 0;
+    for (const Seat& s : loadedSeats()) {
+        const QPoint p = mapPixel(float(s.lat), float(s.lonWest));
+        const bool on = mapUnit(p.x(), p.y()) == s.uf, in = outline[s.uf].contains(QPointF(p));
+        onUnit += on;
+        inOutline += in;
+        lost += in && !on;
+        ++seats;
+    }
+    EXPECT_GE(onUnit, inOutline) << "of " << seats << " seats";
+    EXPECT_GT(inOutline, seats * 95 / 100);
+    // a pixel centre on the border of two units goes to one of them
+    EXPECT_LE(lost, 5);
+    RecordProperty("seats_on_their_unit", onUnit);
+    RecordProperty("seats_inside_their_outline", inOutline);
 }
 
 struct Capital {
@@ -209,8 +286,16 @@ TEST(ZoneMaps, EachCapitalOnItsZone)
     const QImage zonas = builtInPicture("MapZonas"), zonasEstados = builtInPicture("MapZonasEstados");
     for (const Capital& c : kCapitals) {
         SCOPED_TRACE(c.name);
-        // a seat on the shore stands on land, and the grid lies under the country
-        EXPECT_EQ(zonas.pixel(mapPixel(c.lat, c.lon)), kZoneColour[c.zone]);
+        // a seat on the shore stands on land; where a grid dot hides the seat's pixel
+        // (Porto Alegre, on 30° S), the zone shows on both sides of it along the line
+        const QPoint p = mapPixel(c.lat, c.lon);
+        if (zonas.pixel(p) == kBlack && (onGrid(p.x()) || onGrid(p.y()))) {
+            const QPoint along = onGrid(p.y()) ? QPoint(1, 0) : QPoint(0, 1);
+            EXPECT_EQ(zonas.pixel(p - along), kZoneColour[c.zone]);
+            EXPECT_EQ(zonas.pixel(p + along), kZoneColour[c.zone]);
+        } else {
+            EXPECT_EQ(zonas.pixel(p), kZoneColour[c.zone]);
+        }
     }
     // the two zone maps differ only by the unit borders
     int differ = 0;

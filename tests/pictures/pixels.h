@@ -3,14 +3,15 @@
 #include <QColor>
 #include <QImage>
 #include <QPoint>
+#include <set>
 
 #include "mainwindow/mapframe.h"
 
-// The pixel under a place, as the window places its marker: twips over 15, cut.
+// The pixel under a place, as the window centres its marker there.
 inline QPoint mapPixel(float lat, float lon)
 {
     const MapPos p = PosMapa(lat, lon);
-    return {int(p.x / kTwipsPerPixel), int(p.y / kTwipsPerPixel)};
+    return {pixelOfTwips(p.x), pixelOfTwips(p.y)};
 }
 
 inline QRgb rgb(int r, int g, int b) { return qRgb(r, g, b); }
@@ -24,4 +25,13 @@ inline int darkPixels(const QImage& img, const QRect& r)
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x) n += isDark(img.pixel(x, y));
     return n;
+}
+
+// The colours that a picture holds.
+inline std::set<QRgb> colours(const QImage& img)
+{
+    std::set<QRgb> out;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) out.insert(img.pixel(x, y));
+    return out;
 }
