@@ -7,12 +7,14 @@ import unittest
 
 sys.path.insert(0, __import__("os").path.dirname(__file__))
 
-from databuilder import facts as F, seats as S  # noqa: E402
+import zone_agreement as Z  # noqa: E402
+from databuilder import facts as F, outline as O, seats as S  # noqa: E402
 from databuilder.assign import assign  # noqa: E402
+from databuilder.estimate import ALT_SCALE, Estimator, point  # noqa: E402
 from databuilder.build import check_whole, whole_table  # noqa: E402
 from databuilder.emit import emit  # noqa: E402
 from databuilder.flow import Flow  # noqa: E402
-from databuilder.place import settle  # noqa: E402
+from databuilder.place import keep_inside, settle  # noqa: E402
 from databuilder.verify import verify  # noqa: E402
 from databuilder.work import Work  # noqa: E402
 
@@ -66,6 +68,15 @@ class MatchTest(unittest.TestCase):
     def test_known_faults(self):
         itaubal = S.match("AP", ["Itaubal"])[0][0]
         self.assertEqual(S.position(itaubal, "truncation"), (59, 5067))
+
+    def test_altitude_plainly_wrong_takes_2010(self):
+        seat = {"alt": "500", "alt_2010": "3"}
+        cases = [(seat, False, 3), (dict(seat, alt="240"), False, 240), (dict(seat, alt="0"), False, 3),
+                 (dict(seat, alt="0"), True, 0), (dict(seat, alt_2010=""), False, 500)]
+        for s, zero, alt in cases:
+            self.assertEqual(S.altitude(s, zero), alt, s)
+        imbe = S.match("RS", ["Imbé"])[0][0]
+        self.assertEqual(S.altitude(imbe, False), 3)
 
     def test_rules(self):
         seat = {"lat": "-9.829", "lon": "-66.885", "lat_2010": "", "lon_2010": ""}
@@ -142,6 +153,83 @@ class AssignTest(unittest.TestCase):
         self.assertEqual(w.zone, {1: 8, 2: 8, 3: 2, 4: 3})  # the vote alone: zone 2 is a dump
         assign(w, votes, reach)
         self.assertEqual(w.zone, {1: 8, 2: 8, 3: 3, 4: 2})
+
+
+class EstimateTest(unittest.TestCase):
+    def test_one_degree_weighs_as_alt_scale_metres(self):
+        base = point(-2000, 4500, 100)
+        est = Estimator([(point(-2100, 4500, 100), 1, "a"), (point(-2000, 4500, 100 + ALT_SCALE), 2, "b"),
+                         (point(-2000, 4500, 100 + 2 * ALT_SCALE), 3, "c")], k=2)
+        self.assertEqual([round(d, 9) for d, _ in est.nearest(base)], [1.0, 1.0])
+        self.assertEqual(est.vote(base), {1: 0.5, 2: 0.5})
+        self.assertEqual(est.leave_one_out(), (0, 3))
+
+
+class InsideTest(unittest.TestCase):
+    def remigio(self, **row):
+        # Remígio's zone box lies south-west of its seat; its corner nearest the seat is in Pernambuco.
+        f = {"uf": 15, "abbrev": "PB", "name": "X", "region": "northeast", "file": "x", "count": 1,
+             "split": None, "names": ["Remígio"], "main": [], "rows": [dict(row, entry=1)] if row else [],
+             "zone_counts": [0, 0, 0, 0, 0, 1, 0, 0],
+             "zone_ranges": {"6": {"lat": [-8.07, -7.47], "lon": [37.06, 38.19]}}}
+        w = Work(f)
+        w.fixed = {i: set(g) for i, g in F.given_values(f).items()}
+        w.zone = {1: 6}
+        if row:
+            w.vals = {1: {"lat": -747, "lon": 3706, "alt": 593}}
+        else:  # moved from its seat to the box's corner
+            w.vals = {1: {"lat": -690, "lon": 3583, "alt": 593}}
+            w.set(1, "lat", -747, "zone 6 lat range")
+            w.set(1, "lon", 3706, "zone 6 lon range")
+        return w
+
+    def test_moved_seat_goes_inside_its_unit(self):
+        w = self.remigio()
+        self.assertEqual((w.vals[1]["lat"], w.vals[1]["lon"]), (-747, 3706))
+        self.assertFalse(O.inside("PB", -7.47, 37.06))
+        self.assertEqual(keep_inside(w, lambda w: []), [])
+        lat, lon = w.vals[1]["lat"], w.vals[1]["lon"]
+        self.assertTrue(O.inside("PB", lat / 100, lon / 100))
+        self.assertTrue(-807 <= lat <= -747 and 3706 <= lon <= 3819)
+        # the nearest such point: none nearer to the seat lies inside the unit and the box
+        d = (lat + 690) ** 2 + (lon - 3583) ** 2
+        self.assertFalse(any(O.inside("PB", a / 100, b / 100) for a in range(-807, -746)
+                             for b in range(3706, 3820) if (a + 690) ** 2 + (b - 3583) ** 2 < d - 200))
+
+    def test_given_position_stays(self):
+        w = self.remigio(lat=-7.47, lon=37.06)
+        self.assertEqual(keep_inside(w, lambda w: []), [])
+        self.assertEqual((w.vals[1]["lat"], w.vals[1]["lon"]), (-747, 3706))
+
+    def test_outside_km(self):
+        self.assertEqual(O.outside_km("PB", -7.12, 34.86), 0.0)     # João Pessoa
+        self.assertTrue(10 < O.outside_km("PB", -7.12, 34.66) < 20)  # at sea, 0.2 degrees east of the city
+
+
+class LoadersTest(unittest.TestCase):
+    """The committed loaders against the sources: altitudes, outlines and neighbours."""
+
+    def test_open_altitudes_near_the_2010_table(self):
+        for ab in F.all_abbrevs():
+            f = F.load(ab)
+            seats, given = S.match(ab, f["names"])[0], F.given_values(f)
+            for i, (alt, _) in Z.loader_rows(f, Z.loader_text(f, None)).items():
+                s = seats[i - 1]
+                if "alt" not in given.get(i, {}) and s["alt_2010"]:
+                    self.assertLessEqual(abs(alt - int(s["alt_2010"])), S.WRONG, (ab, i, f["names"][i - 1]))
+
+    def test_open_positions_inside_their_unit(self):
+        for ab in F.all_abbrevs():
+            f = F.load(ab)
+            given = F.given_values(f)
+            for i, (lat, lon) in Z.loader_positions(f, Z.loader_text(f, None)).items():
+                if not {"lat", "lon"} <= set(given.get(i, {})):
+                    self.assertLessEqual(O.outside_km(ab, lat, lon), 1.5, (ab, i, f["names"][i - 1]))
+
+    def test_open_zones_follow_their_neighbours(self):
+        per, _ = Z.agreement()
+        agree, total = sum(c[2] for c in per.values()), sum(c[3] for c in per.values())
+        self.assertGreaterEqual(agree / total, 0.84)
 
 
 class FactsTest(unittest.TestCase):

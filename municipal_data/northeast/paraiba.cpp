@@ -163,7 +163,7 @@ constexpr Row kRows[] = {
     {"Puxinanã",                        -7.16f, 35.96f,   657, 8},
     {"Queimadas",                       -7.35f, 35.89f,   450, 8},
     {"Quixabá",                         -7.03f, 37.14f,   293, 7},
-    {"Remígio",                         -7.47f, 37.06f,   593, 6},
+    {"Remígio",                         -7.47f, 37.54f,   593, 6},
     {"Pedro Régio",                     -6.63f, 35.29f,    80, 8},
     {"Riachão",                         -6.54f, 35.62f,     0, 8},
     {"Riachão do Bacamarte",            -7.24f, 35.66f,     0, 8},

@@ -31,9 +31,9 @@ UnitFacts rioGrandeDoSul()
                  {393, "São Luiz Gonzaga", 2, "ABCFI"}, {442, "Torres", 3, "BCFI"},
                  {464, "Uruguaiana", 2, "ABCFI"}},
         .rows = {{1, "Aceguá", -31.87f, 54.15f, 137, 2},
-                 // given at -25.3, 49.31 (a seat in Paraná): the real seat's position,
-                 // with the altitude and zone of the row
-                 {8, "Almirante Tamandaré do Sul", -28.11f, 52.9f, 880, 1},
+                 // given at -25.3, 49.31 with 880 m (a seat in Paraná): the real seat's
+                 // position and altitude, with the zone of the row
+                 {8, "Almirante Tamandaré do Sul", -28.11f, 52.9f, 602, 1},
                  {36, "Barra do Quaraí", -30.2f, 57.55f, 35, 2},
                  {48, "Bom Jesus", -28.67f, 50.42f, 1046, 1},
                  {105, "Chuí", -33.69f, 53.45f, 22, 2},

@@ -7,7 +7,8 @@ from .work import Band, rng
 
 MOVE = 100000  # cost of one step outside a zone's ranges: any move outweighs every vote
 VOTE = 1000    # cost of a zone against a whole vote
-REACH = 1000   # cost of a zone per degree (or 200 m) to its nearest known entry
+OFF = 1000     # cost of a zone other than the vote's heaviest: as many as can follow their vote
+REACH = 300    # cost of a zone per degree to its nearest known entry
 FAR = 10.0     # the reach of a zone that no known entry holds
 
 
@@ -71,6 +72,7 @@ def assign(w, votes, reach=None):
             to = sink if parent is None else nodes[parent][z]
             g.edge(nodes[k][z], to, rem[k][z], 0)
     edges = {}
+    best = {i: max(sorted(votes[i]), key=votes[i].get) if votes[i] else None for i in opened}
     for i in opened:
         e = g.node()
         g.edge(src, e, 1, 0)
@@ -78,6 +80,7 @@ def assign(w, votes, reach=None):
         for z in range(1, 9):
             if rem[0][z - 1] > 0:
                 cost = round(MOVE * outside(w, i, z)) + round(VOTE * (1 - votes[i].get(z, 0.0)))
+                cost += OFF * (z != best[i])
                 if reach is not None:
                     cost += round(REACH * min(reach[i].get(z, FAR), FAR))
                 edges[(i, z)] = g.edge(e, nodes[home][z - 1], 1, cost)

@@ -1,18 +1,18 @@
 """Building one unit: seats, rule, moves, zones, check, source file and report."""
 import math
 
-from . import facts as F
-from . import seats as S
+from . import estimate as E, facts as F, measure as M, outline, seats as S
 from .assign import assign
 from .emit import emit
-from .estimate import Estimator, point
-from .place import settle
-from .verify import verify
+from .estimate import PREVIOUS, Estimator, point, tune
+from .place import keep_inside, settle
+from .verify import problems, verify
 from .work import Work, text
 
 REPORTS = F.ROOT / "tools" / "reports"
 FAR = 0.1     # degrees: a given position this far from its seat is listed
 OUTSIDE = 0.5  # degrees beyond every seat of the unit: plainly outside it
+OUT_KM = 1.5   # km outside the unit's outline that a position cut to two decimals may lie
 
 
 def seat_values(facts, seats, rule):
@@ -32,24 +32,97 @@ _known = {}
 
 
 def known_points(notes):
-    """Every entry of every unit's facts whose zone is fixed, at its given or seat position."""
-    if "pts" in _known:
-        notes += _known["notes"]
-        return _known["pts"]
-    pts = []
-    for ab in F.all_abbrevs():
-        try:
-            f = F.load(ab)
-            seats, _ = S.match(ab, f["names"])
-            vals = seat_values(f, seats, S.choose_rule(f.get("rows", []), seats)[0])
-        except SystemExit as e:
-            notes.append(f"{ab} left out of the estimates: {e}")
-            continue
-        for i, z in sorted(F.known_zones(f).items()):
-            v = vals[i]
-            pts.append((point(v["lat"], v["lon"], v["alt"]), z, (ab, i)))
-    _known.update(pts=pts, notes=list(notes))
-    return pts
+    """Every entry of every unit's facts whose zone is fixed: (point, zone, label) at its
+    given or seat position, and (seat point, zone) at its real seat for the neighbour check."""
+    if "pts" not in _known:
+        pts, seat_pts, said = [], [], []
+        for ab in F.all_abbrevs():
+            try:
+                f = F.load(ab)
+                seats, _ = S.match(ab, f["names"])
+                vals = seat_values(f, seats, S.choose_rule(f.get("rows", []), seats)[0])
+            except SystemExit as e:
+                said.append(f"{ab} left out of the estimates: {e}")
+                continue
+            for i, z in sorted(F.known_zones(f).items()):
+                v = vals[i]
+                pts.append((point(v["lat"], v["lon"], v["alt"]), z, (ab, i)))
+                seat_pts.append((M.seat_point(seats[i - 1]), z))
+        _known.update(pts=pts, seat_pts=seat_pts, notes=said)
+    notes += _known["notes"]
+    return _known["pts"]
+
+
+def estimator(notes, previous=False):
+    """The estimator of the zones (built once), or the one of the settings before."""
+    key = "previous" if previous else "est"
+    if key not in _known:
+        _known[key] = Estimator(known_points(notes), **(PREVIOUS if previous else {}))
+    else:
+        known_points(notes)
+    return _known[key]
+
+
+def neighbours():
+    if "nb" not in _known:
+        known_points([])
+        _known["nb"] = M.Neighbours(_known["seat_pts"])
+    return _known["nb"]
+
+
+def altitude_lines(w, seats):
+    """The open altitudes taken from the 2010 table, CADMUN's being plainly wrong."""
+    out = [f"  entry {i} {w.name(i)!r}: CADMUN {seats[i - 1]['alt']} m -> 2010 {seats[i - 1]['alt_2010']} m"
+           for i in w.ids if w.free(i, "alt") and S.wrong_altitude(seats[i - 1])]
+    return [f"Open altitudes from the 2010 table, CADMUN being more than {S.WRONG} m from it: {len(out)}"] + out
+
+
+def outside_lines(w):
+    """Positions that the facts leave open lying more than OUT_KM outside the unit."""
+    out = []
+    for i in w.ids:
+        if w.free(i, "lat") or w.free(i, "lon"):
+            d = outline.outside_km(w.ab, w.vals[i]["lat"] / 100, w.vals[i]["lon"] / 100)
+            if d > OUT_KM:
+                out.append(f"  entry {i} {w.name(i)!r}: {d:.1f} km outside")
+    return [f"Open or moved positions more than {OUT_KM} km outside the unit: {len(out)}"] + out
+
+
+def estimate_lines(w, seats, est, votes, opened, start, before):
+    """Settings, leave-one-out agreement and open zones against their votes, before and after."""
+    ab = w.ab
+    prev = estimator([], previous=True)
+    mine = {(ab, i) for i in w.ids}
+    units = sorted({lab[0] for _, _, lab in est.known})
+    out = [f"Zone estimates: the {est.k} nearest of {len(est.known)} entries of known zone in {len(units)} units "
+           f"({' '.join(units)}); {est.alt_scale:g} m of altitude weigh as one degree; a neighbour weighs "
+           f"1 / (d + {est.near:g})^{est.power}, d in degrees (chosen by leave-one-out: tools/reports/estimates.txt). "
+           f"Before: the settings before, on the same values: the {prev.k} nearest, {prev.alt_scale:g} m a degree, "
+           f"1 / (d + {prev.near:g})^{prev.power}"]
+    for label, e in (("after", est), ("before", prev)):
+        ok, n = e.leave_one_out()
+        own_ok, own_n = e.leave_one_out(mine)
+        out.append(f"  leave-one-out agreement {label}: {ok}/{n} ({100 * ok / n:.1f} %)"
+                   + (f", {own_ok}/{own_n} on this unit's" if own_n else ""))
+    same = sum(1 for i in opened if w.zone[i] == Estimator.best(votes[i]))
+    nb = neighbours()
+    near = {i: nb.vote(M.seat_point(seats[i - 1])) for i in opened}
+    agree = sum(1 for i in opened if w.zone[i] == near[i])
+    if opened:
+        out.append(f"  open zones equal to their own vote: after {same}/{len(opened)} "
+                   f"({100 * same / len(opened):.1f} %), before {before}/{len(opened)} "
+                   f"({100 * before / len(opened):.1f} %)")
+        out.append(f"  open zones equal to the vote of their {M.K} nearest known-zone entries at real seats "
+                   f"(1/km; tools/zone_agreement.py): {agree}/{len(opened)} ({100 * agree / len(opened):.1f} %)")
+    off = sorted((votes[i].get(w.zone[i], 0.0) - max(votes[i].values()), i)
+                 for i in opened if w.zone[i] != Estimator.best(votes[i]))
+    out.append(f"Open zones other than their own vote, worst first: {len(off)}")
+    for _, i in off:
+        shares = ", ".join(f"{z}: {p:.2f}" for z, p in sorted(votes[i].items()))
+        out.append(f"  entry {i} {w.name(i)!r}: zone {w.zone[i]}, vote {Estimator.best(votes[i])} ({shares}); "
+                   f"{text('alt', start[i]['alt'])} m" + ("" if near[i] == w.zone[i] else
+                                                          f"; {M.K} nearest at real seats: {near[i]}"))
+    return out
 
 
 def faults(w, seats):
@@ -94,13 +167,23 @@ def build_open(facts):
     w = Work(facts)
     w.vals = seat_values(facts, seats, rule)
     w.fixed = {i: set(g) for i, g in F.given_values(facts).items()}
+    start = {i: dict(v) for i, v in w.vals.items()}
     settle(w, with_zones=False)
     notes = []
-    est = Estimator(known_points(notes))
-    opened_votes = {i: est.vote(point(**w.vals[i])) for i in w.ids if i not in F.known_zones(facts)}
-    reach = {i: est.reach(point(**w.vals[i])) for i in opened_votes}
-    opened = assign(w, opened_votes, reach)
+    opened_ids = [i for i in w.ids if i not in F.known_zones(facts)]
+    # the votes at the entries' own positions, before any move
+    before = 0
+    prev = estimator(notes, previous=True)
+    found = {i: prev.estimate(point(**start[i])) for i in opened_ids}
+    votes = {i: v for i, (v, _) in found.items()}
+    for i in assign(w, votes, {i: r for i, (_, r) in found.items()}):
+        before += w.zone[i] == Estimator.best(votes[i])
+    est = estimator([])
+    found = {i: est.estimate(point(**start[i])) for i in opened_ids}
+    votes = {i: v for i, (v, _) in found.items()}
+    opened = assign(w, votes, {i: r for i, (_, r) in found.items()})
     settle(w, with_zones=True)
+    keep_inside(w, problems)
     verify(w)
 
     lines = [f"{facts['name']} ({ab}): {w.n} entries from tools/units/{ab}.json and tools/data/seats.csv", ""]
@@ -117,23 +200,14 @@ def build_open(facts):
     fl = faults(w, seats)
     lines.append(f"Given positions more than {FAR} degrees from their seats: {len(fl)}")
     lines += ["  " + x for x in fl]
+    lines += altitude_lines(w, seats)
     mv = w.moves()
     lines.append(f"Moves: {len(mv)}")
     for i, k, a, b, why in mv:
         lines.append(f"  entry {i} {w.name(i)!r}: {k} {text(k, a)} -> {text(k, b)} ({'; '.join(why)})")
-    ok, n = est.leave_one_out()
-    own_ok, own_n = est.leave_one_out({(ab, i) for i in w.ids})
-    units = sorted({lab[0] for _, _, lab in est.known})
-    lines.append(f"Zone estimates: {len(est.known)} entries of known zone in {len(units)} units "
-                 f"({' '.join(units)}); leave-one-out agreement {ok}/{n}"
-                 + (f", {own_ok}/{own_n} on this unit's" if own_n else ""))
+    lines += outside_lines(w)
+    lines += estimate_lines(w, seats, est, votes, opened, start, before)
     lines += ["  " + x for x in notes]
-    off = [i for i in opened if w.zone[i] != Estimator.best(opened_votes[i])]
-    lines.append(f"Open zones: {len(opened)}; ending in a zone other than their estimate: {len(off)}")
-    for i in off:
-        shares = ", ".join(f"{z}: {p:.2f}" for z, p in sorted(opened_votes[i].items()))
-        lines.append(f"  entry {i} {w.name(i)!r}: zone {w.zone[i]}, estimate "
-                     f"{Estimator.best(opened_votes[i])} (votes {shares})")
     return table_rows(w), lines
 
 
@@ -162,4 +236,35 @@ def build(ab):
     path.write_text(emit(facts, table), encoding="utf-8")
     REPORTS.mkdir(exist_ok=True)
     (REPORTS / f"{ab}.txt").write_text("\n".join(lines) + "\n", encoding="utf-8")
+    return path
+
+
+def tune_report():
+    """tools/reports/estimates.txt: the leave-one-out agreement of the estimator's settings."""
+    notes = []
+    known = known_points(notes)
+    opened = {ab for ab in F.all_abbrevs() if not F.is_whole(F.load(ab))
+              and len(F.known_zones(F.load(ab))) < F.load(ab)["count"]}
+    part = {lab for _, _, lab in known if lab[0] in opened}
+    res = sorted(tune(known, part), key=lambda r: (-r[0], -r[1], r[2:]))
+    n, m = len(known), len(part)
+    lines = [f"Leave-one-out agreement of the zone estimator over the {n} entries of known zone, and over",
+             f"the {m} of them in the units with open zones ({' '.join(sorted(opened))}).",
+             "python3 tools/build_data.py --tune: k nearest, metres of altitude weighing as one degree,",
+             "a neighbour weighing 1 / (d + near)^power, d in degrees. Best first; then each altitude",
+             "scale's best; then the settings before.", ""] + notes
+    row = "  {:4d}/{} ({:.1f} %)  {:3d}/{} ({:.1f} %)  k {:2d}  {:>6} m  power {}  near {:g}"
+
+    def show(r):
+        ok, ok_part, k, s, p, e = r
+        return row.format(ok, n, 100 * ok / n, ok_part, m, 100 * ok_part / m, k, f"{s:g}", p, e)
+    lines += [show(r) for r in res[:25]] + [""]
+    lines += [show(next(r for r in res if r[3] == scale)) for scale in sorted({r[3] for r in res})] + [""]
+    lines += [show(r) for r in res if (r[2], r[3], r[4], r[5]) == tuple(PREVIOUS.values())] + [""]
+    now = (E.K, E.ALT_SCALE, E.POWER, E.NEAR)
+    rank = next(k for k, r in enumerate(res, 1) if r[2:] == now)
+    lines += ["Chosen (rank %d):" % rank, show(res[rank - 1])] + ["  " + x.strip() for x in
+                                                                  E.__doc__.split("\n")[5:]]
+    path = REPORTS / "estimates.txt"
+    path.write_text("\n".join(lines) + "\n", encoding="utf-8")
     return path

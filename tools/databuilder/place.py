@@ -1,6 +1,7 @@
 """Bringing real values into line with the facts, by the least move."""
 import math
 
+from . import outline
 from .facts import KEYS, fail, group_ids, group_label, scale
 from .work import Band, rng
 
@@ -182,3 +183,52 @@ def settle(w, with_zones):
         if w.vals == before:
             return
     fail(w.ab, "the rules keep moving values; the facts may contradict each other")
+
+
+def position_box(w, i):
+    """(lo, hi) in steps of lat and lon that the ranges of the entry's scopes and zone allow."""
+    box = {"lat": [-math.inf, math.inf], "lon": [-math.inf, math.inf]}
+    for _, ids, f in scopes(w):
+        if i not in ids:
+            continue
+        for pairs in ((f.get("ranges") or {}), (f.get("zone_ranges") or {}).get(str(w.zone.get(i))) or {}):
+            for k, pair in pairs.items():
+                if k in box:
+                    lo, hi = rng(k, pair)
+                    box[k] = [max(box[k][0], lo), min(box[k][1], hi)]
+    return box
+
+
+def keep_inside(w, problems, reach=300):
+    """Each moved position outside its unit's outline goes to the point nearest its seat
+    that lies inside and keeps every fact (within reach steps of the seat); returns the
+    entries for which no such point exists."""
+    left = []
+    for i in w.ids:
+        v = w.vals[i]
+        if not any(w.start.get((i, k), v[k]) != v[k] for k in ("lat", "lon")):
+            continue
+        if not (w.free(i, "lat") and w.free(i, "lon")) or outline.inside(w.ab, v["lat"] / 100, v["lon"] / 100):
+            continue
+        seat = {k: w.start.get((i, k), v[k]) for k in ("lat", "lon")}
+        box = position_box(w, i)
+        span = {k: range(int(max(box[k][0], seat[k] - reach)), int(min(box[k][1], seat[k] + reach)) + 1)
+                for k in ("lat", "lon")}
+        c = math.cos(math.radians(seat["lat"] / 100))
+        cand = sorted(((a - seat["lat"]) ** 2 + ((b - seat["lon"]) * c) ** 2, a, b)
+                      for a in span["lat"] for b in span["lon"])
+        now = (v["lat"], v["lon"])
+        for _, a, b in cand:
+            if not outline.inside(w.ab, a / 100, b / 100):
+                continue
+            v["lat"], v["lon"] = a, b
+            if not problems(w):
+                break
+        else:
+            v["lat"], v["lon"] = now
+            left.append(i)
+            continue
+        v["lat"], v["lon"] = now
+        w.set(i, "lat", a, "inside the unit")
+        w.set(i, "lon", b, "inside the unit")
+    return left

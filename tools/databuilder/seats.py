@@ -123,10 +123,19 @@ def position(seat, rule):
     return _steps(lat, mode), -_steps(lon, mode)
 
 
+WRONG = 250  # metres: CADMUN this far from the 2010 altitude is plainly wrong
+
+
+def wrong_altitude(seat):
+    """Whether CADMUN's altitude lies more than WRONG metres from the 2010 one."""
+    return bool(seat["alt_2010"]) and int(seat["alt"]) != 0 and abs(int(seat["alt"]) - int(seat["alt_2010"])) > WRONG
+
+
 def altitude(seat, zero_allowed):
-    """CADMUN's altitude; the 2010 one where CADMUN has 0 and 0 is not stated."""
+    """CADMUN's altitude; the 2010 one where CADMUN has 0 and 0 is not stated,
+    or where CADMUN is plainly wrong."""
     alt = int(seat["alt"])
-    if alt == 0 and not zero_allowed and seat["alt_2010"]:
+    if (alt == 0 and not zero_allowed or wrong_altitude(seat)) and seat["alt_2010"]:
         alt = int(seat["alt_2010"])
     return alt
 
