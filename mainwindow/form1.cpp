@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QScreen>
+#include <QWindow>
 
 #include "mainwindow/pictures/pictures.h"
 #include "mainwindow/toolkit/seams.h"
@@ -41,10 +42,7 @@ void Form1::Form_Load()
     Pasta = QDir::toNativeSeparators(Dir1->path()) + QDir::separator();
     File1->setPath(Dir1->path());
 
-    // Outer size 9720 by 7380 twips, fixed, centred on the screen.
-    setFixedSize(tk::px(9720), tk::px(7380));
-    const QRect screen = this->screen()->geometry();
-    move(screen.x() + (screen.width() - width()) / 2, screen.y() + (screen.height() - height()) / 2);
+    fitOuterFrame(kClassicFrame);
 
     Picture6->setLeft(kOutOfSight);
     Picture10->setLeft(kChartOutOfSight);
@@ -56,6 +54,35 @@ void Form1::Form_Load()
     Combo1->clear();
     for (s.Cont = 1; s.Cont <= kUnits; s.Cont.step()) Combo1->add(QString::fromStdString(unitItem(s, s.Cont)));
     fillRecommendations(rec);
+}
+
+void Form1::fitOuterFrame(const QMargins& frame)
+{
+    // Outer size 9720 by 7380 twips, title bar and borders included, fixed,
+    // centred on the screen.
+    frame_ = frame;
+    const QSize outer(tk::px(kWindowWidth), tk::px(kWindowHeight));
+    const QRect screen = this->screen()->geometry();
+    const QPoint corner(screen.x() + (screen.width() - outer.width()) / 2,
+                        screen.y() + (screen.height() - outer.height()) / 2);
+    const QRect inside = QRect(corner, outer).marginsRemoved(frame);
+    setFixedSize(inside.size());
+    setGeometry(inside);
+}
+
+bool Form1::event(QEvent* e)
+{
+    // Once shown, the frame as the platform reports it (known at the latest
+    // when the window is first painted) sizes the window again.
+    const QEvent::Type t = e->type();
+    if (!framed_ && (t == QEvent::Show || t == QEvent::Move || t == QEvent::Paint) && windowHandle()) {
+        const QMargins m = windowHandle()->frameMargins();
+        if (!m.isNull()) {
+            framed_ = true;
+            if (m != frame_) fitOuterFrame(m);
+        }
+    }
+    return QMainWindow::event(e);
 }
 
 void Form1::hidePanels()

@@ -1,6 +1,7 @@
 #pragma once
 // Form1, the one window of Klimara: its controls, its state and every handler.
 #include <QMainWindow>
+#include <QMargins>
 #include <array>
 
 #include "mainwindow/capitals.h"
@@ -46,6 +47,9 @@ public:
     QAction *SaveUF, *HelpSave, *ShowCap, *CopMap, *ShowCB, *CopCB, *MenuArq1, *MenuClimas, *About, *GoOut;
     std::array<QAction*, 5> Mmap{};
 
+protected:
+    bool event(QEvent* e) override;
+
 private:
     void buildLayout();
     void buildMenus();
@@ -76,6 +80,12 @@ private:
     void Command2_Click();
     void Command3_Click();
 
+    // Sizes and centres the window by its outer frame: the frame's margins
+    // as the platform reports them, or the classic frame where it reports none.
+    void fitOuterFrame(const QMargins& frame);
+    QMargins frame_;
+    bool framed_ = false;
+
     void hidePanels();  // About panel, chart, capitals list and save panel out of sight
     void nameExport();  // NomeArq and CaminhoArq for the unit to save, in the save folder
 };
@@ -84,9 +94,13 @@ private:
 // otherwise.
 QString failureReason(const WriteError& e);
 
+// The classic frame, in pixels: 4-pixel borders and a 19-pixel caption.
+inline const QMargins kClassicFrame(4, 4 + 19, 4, 4);
+
 // Horizontal positions of the panels, in twips: a panel is out of sight at
 // or beyond the window's width (the chart, beyond the map box's).
 constexpr int kWindowWidth = 9720;
+constexpr int kWindowHeight = 7380;
 constexpr int kMapWidth = 5880;
 constexpr int kOutOfSight = 10000;   // About panel, save panel, capitals list
 constexpr int kChartOutOfSight = 6000;

@@ -2,6 +2,8 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 namespace tk {
 
@@ -31,6 +33,20 @@ bool askYesNo(QWidget* parent, const QString& text, const QString& title)
 {
     return show(parent, {text, title, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) ==
            QMessageBox::Yes;
+}
+
+bool loadQtPortuguese()
+{
+    static QTranslator* qtbase = nullptr;
+    if (qtbase) return true;
+    auto* t = new QTranslator(QCoreApplication::instance());
+    if (!t->load("qtbase_pt_BR", QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        !QCoreApplication::installTranslator(t)) {
+        delete t;
+        return false;
+    }
+    qtbase = t;
+    return true;
 }
 
 void Clipboard::clear() { QGuiApplication::clipboard()->clear(); }

@@ -27,6 +27,10 @@ void inform(QWidget* parent, const QString& text, const QString& title);
 // Question icon, Yes and No with No the default; true on Yes.
 bool askYesNo(QWidget* parent, const QString& text, const QString& title);
 
+// Qt's own texts (the buttons Yes and No among them) in Brazilian Portuguese,
+// from Qt's translations; false where they are not installed.
+bool loadQtPortuguese();
+
 class Clipboard {
 public:
     virtual ~Clipboard() = default;

@@ -17,5 +17,6 @@ TEST_F(WindowTest, MarkerAndFrameStaySharpAtRatioTwo)
                 ASSERT_EQ(shown.pixel(2 * x + d, 2 * y + d), image.pixel(x, y)) << x << ',' << y;
     const MapPos p = PosMapa(-15.77f, 47.92f);
     EXPECT_EQ(shown.pixel(2 * (tk::px(p.x) - 6), 2 * tk::px(p.y)), qRgb(0, 0, 0));
-    EXPECT_EQ(form->grab().size(), QSize(2 * 648, 2 * 492));
+    EXPECT_EQ(form->grab().size(), 2 * form->size());
+    EXPECT_EQ(form->frameGeometry().size(), QSize(648, 492));
 }

@@ -2,6 +2,7 @@
 // the capitals, the chart, the clipboard, the messages and the end.
 #include <QDir>
 #include <algorithm>
+#include <QLayout>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTimer>
@@ -45,12 +46,23 @@ TEST_F(WindowTest, StartsWithTheUnitListAndEveryPanelOutOfSight)
     for (tk::Label* l : form->Label6) EXPECT_TRUE(l->bold());
     EXPECT_EQ(form->Picture1->image(), alone(*form, form->Picture2[3]->picture()));
 
-    // 9720 by 7380 twips, fixed, centred.
-    EXPECT_EQ(form->size(), QSize(9720 / 15, 7380 / 15));
+    // 9720 by 7380 twips outside, title bar and borders included, fixed,
+    // centred: by the frame the platform reports once shown, and before that
+    // by the classic 4-pixel borders and 19-pixel caption.
+    const QRect screen = form->screen()->geometry();
+    const QRect outer((screen.width() - 648) / 2, (screen.height() - 492) / 2, 648, 492);
+    ASSERT_NE(form->frameGeometry(), form->geometry()) << "the offscreen platform reports a frame";
+    EXPECT_EQ(form->frameGeometry(), outer);
     EXPECT_EQ(form->minimumSize(), form->maximumSize());
     EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
-    const QRect screen = form->screen()->geometry();
-    EXPECT_EQ(form->pos(), QPoint((screen.width() - 648) / 2, (screen.height() - 492) / 2));
+    // In the classic frame the map area fills the inside under the menu bar
+    // to within a few pixels, as the client area of 6690 twips holds it.
+    Form1 classic;
+    EXPECT_EQ(classic.geometry(), outer.marginsRemoved(QMargins(4, 23, 4, 4)));
+    classic.layout()->activate();
+    const int under = classic.centralWidget()->height() - (classic.Picture3->geometry().bottom() + 1);
+    EXPECT_GE(under, 0);
+    EXPECT_LE(under, 4) << "no empty strip under the panels";
 
     // The save folder: the current folder with a separator at its end.
     EXPECT_EQ(form->Dir1->path(), QDir::currentPath());
@@ -419,6 +431,14 @@ TEST_F(WindowTest, AboutPanelComesInFrontAndGoesAlone)
     form->About->trigger();
     chooseRow(form->Combo2, 0);
     EXPECT_EQ(left(), kAllHidden);
+}
+
+TEST_F(WindowTest, QtsOwnButtonsSpeakPortuguese)
+{
+    ASSERT_TRUE(tk::loadQtPortuguese()) << "qtbase_pt_BR.qm is missing";
+    QMessageBox box(QMessageBox::Question, "", "", QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(box.button(QMessageBox::Yes)->text().remove('&'), "Sim");
+    EXPECT_EQ(box.button(QMessageBox::No)->text().remove('&'), QString::fromUtf8("Não"));
 }
 
 TEST_F(WindowTest, SairEndsTheProgram)
