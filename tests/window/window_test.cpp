@@ -22,6 +22,46 @@ std::set<QString> markedRows(const Form1& f)
     return rows;
 }
 
+// The capitals list as it must read: 27 rows 210 twips apart from 120, each
+// with the unit's name (three of them shortened) and abbreviation, the capital
+// at 1620 and its zone at 2820, printed in the list's font.
+QImage capitalsList(const Form1& f)
+{
+    const char* rows[27][3] = {
+        {"Acre (AC)", " Rio Branco ", "8"},          {"Alagoas (AL)", " Maceió ", "8"},
+        {"Amapá (AP)", " Macapá ", "8"},             {"Amazonas (AM)", " Manaus ", "8"},
+        {"Bahia (BA)", " Salvador ", "8"},           {"Ceará (CE)", " Fortaleza ", "8"},
+        {"Distrito Federal (DF)", " Brasília ", "4"}, {"Espírito Santo (ES)", " Vitória ", "8"},
+        {"Goiás (GO)", " Goiânia ", "6"},           {"Maranhão (MA)", " São Luís ", "8"},
+        {"Mato Grosso (MT)", " Cuiabá ", "7"},       {"Mato G. do Sul (MS)", " Campo Grande ", "6"},
+        {"Minas Gerais (MG)", " Belo Horizonte ", "3"}, {"Pará (PA)", " Belém ", "8"},
+        {"Paraíba (PB)", " João Pessoa ", "8"},      {"Paraná (PR)", " Curitiba ", "1"},
+        {"Pernambuco (PE)", " Recife ", "8"},        {"Piauí (PI)", " Teresina ", "7"},
+        {"Rio de Janeiro (RJ)", " Rio de Janeiro ", "8"}, {"Rio G. do Norte (RN)", " Natal ", "8"},
+        {"Rio G. do Sul (RS)", " Porto Alegre ", "3"}, {"Rondônia (RO)", " Porto Velho ", "8"},
+        {"Roraima (RR)", " Boa Vista ", "8"},        {"Santa Catarina (SC)", " Florianópolis ", "3"},
+        {"São Paulo (SP)", " São Paulo ", "3"},      {"Sergipe (SE)", " Aracajú ", "8"},
+        {"Tocantins (TO)", " Palmas ", "7"},
+    };
+    tk::PictureBox list(nullptr, true);
+    list.setBounds(0, 0, 3375, 5970);
+    list.setBackColor(Qt::white);
+    list.setForeColor(Qt::black);
+    list.setFont(f.Picture11->font());
+    for (int i = 0; i < 27; ++i) {
+        const auto r = static_cast<float>(i * 210 + 120);
+        const std::pair<float, QString> items[3] = {{0.0f, " " + QString::fromUtf8(rows[i][0])},
+                                                    {1620.0f, QString::fromUtf8(rows[i][1])},
+                                                    {2820.0f, QString(" ZB:") + rows[i][2]}};
+        for (const auto& [x, text] : items) {
+            list.setCurrentY(r);
+            list.setCurrentX(x);
+            list.print(text);
+        }
+    }
+    return list.image();
+}
+
 // Brasília's marker centre in the map box's image, in pixels.
 QPoint brasilia()
 {
@@ -333,7 +373,11 @@ TEST_F(WindowTest, CapitalsTwiceDrawTheSameOverTheMarker)
     const QRgb black = qRgb(0, 0, 0), white = qRgb(255, 255, 255);
     const QRgb across[7] = {black, white, black, white, black, black, black};
     for (int k = 0; k < 7; ++k) EXPECT_EQ(map.pixel(c.x() - 6 + k, c.y()), across[k]) << k;
-    EXPECT_NE(list, QImage(list.size(), list.format()));
+    const QImage expected = capitalsList(*form);
+    QImage blank(expected.size(), expected.format());
+    blank.fill(Qt::white);
+    ASSERT_NE(expected, blank);
+    EXPECT_EQ(list, expected) << "names, abbreviations, capitals, zones and rows";
 
     form->ShowCap->trigger();
     EXPECT_EQ(form->Picture1->image(), map);
