@@ -1,6 +1,5 @@
 // Form1: the save panel and the export file.
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <system_error>
 
@@ -103,7 +102,7 @@ void Form1::Command2_Click()
     // Any failure to build or write the file is told, never fatal.
     QString reason;
     try {
-        writeWhole(QFile::encodeName(CaminhoArq).toStdString(), exportText(s));
+        writeWhole(tk::systemPath(CaminhoArq), exportText(s));
         return;
     } catch (const WriteError& e) {
         reason = failureReason(e);

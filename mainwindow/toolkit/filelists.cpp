@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QStorageInfo>
@@ -25,14 +26,41 @@ public:
         QStyledItemDelegate::paint(p, o, index);
     }
 };
+
+// The drives: the drive letters on Windows; elsewhere "/" and the mounted
+// file systems, by their root paths ("C:/", "/media/usb").
+QStringList systemDrives()
+{
+    QStringList roots;
+#ifdef Q_OS_WIN
+    for (const QFileInfo& d : QDir::drives()) roots << d.absoluteFilePath();
+#else
+    roots << "/";
+    for (const QStorageInfo& v : QStorageInfo::mountedVolumes())
+        if (v.isValid() && !roots.contains(v.rootPath())) roots << v.rootPath();
+#endif
+    return roots;
+}
+
+#ifdef Q_OS_WIN
+constexpr Qt::CaseSensitivity kPathCase = Qt::CaseInsensitive;
+#else
+constexpr Qt::CaseSensitivity kPathCase = Qt::CaseSensitive;
+#endif
 }  // namespace
+
+std::string systemPath(const QString& path)
+{
+#ifdef Q_OS_WIN
+    return path.toStdString();  // UTF-8
+#else
+    return QFile::encodeName(path).toStdString();
+#endif
+}
 
 DriveList::DriveList(QWidget* parent) : QComboBox(parent)
 {
-    QStringList roots{"/"};
-    for (const QStorageInfo& v : QStorageInfo::mountedVolumes())
-        if (v.isValid() && !roots.contains(v.rootPath())) roots << v.rootPath();
-    setDrives(roots);
+    setDrives(systemDrives());
     setDriveOf(QDir::currentPath());
     connect(this, &QComboBox::activated, this, [this] {
         if (onChange_) onChange_();
@@ -43,10 +71,10 @@ void DriveList::setDrives(const QStringList& roots)
 {
     const QString shown = drive();
     QStringList sorted = roots;
-    sorted.sort();
+    sorted.sort(kPathCase);
     clear();
-    addItems(sorted);
-    setCurrentIndex(std::max(0, findText(shown)));
+    for (const QString& root : sorted) addItem(QDir::toNativeSeparators(root), root);
+    setCurrentIndex(std::max(0, findData(shown)));
 }
 
 void DriveList::setDriveOf(const QString& path)
@@ -54,9 +82,10 @@ void DriveList::setDriveOf(const QString& path)
     // The drive is the longest root that holds the path.
     int best = -1;
     for (int i = 0; i < count(); ++i) {
-        const QString root = itemText(i);
-        const bool holds = root == "/" || path == root || path.startsWith(root.endsWith('/') ? root : root + '/');
-        if (holds && (best < 0 || root.size() > itemText(best).size())) best = i;
+        const QString root = itemData(i).toString();
+        const bool holds = root == "/" || path.compare(root, kPathCase) == 0 ||
+                           path.startsWith(root.endsWith('/') ? root : root + '/', kPathCase);
+        if (holds && (best < 0 || root.size() > itemData(best).toString().size())) best = i;
     }
     if (best >= 0) setCurrentIndex(best);
 }
@@ -64,7 +93,7 @@ void DriveList::setDriveOf(const QString& path)
 QString DriveList::currentFolderOf(const QString& drive)
 {
     const QString here = QDir::currentPath();
-    return QStorageInfo(here).rootPath() == drive ? here : drive;
+    return QStorageInfo(here).rootPath().compare(drive, kPathCase) == 0 ? here : drive;
 }
 
 FolderList::FolderList(QWidget* parent) : QListWidget(parent)
@@ -81,7 +110,12 @@ QString FolderList::folderAt(int row) const
 bool FolderList::setPath(const QString& folder)
 {
     const QFileInfo info(folder);
-    if (!info.isDir() || !info.isExecutable() || !QDir(folder).isReadable()) return false;
+#ifdef Q_OS_WIN
+    const bool searchable = true;  // a folder's execute bit means nothing there
+#else
+    const bool searchable = info.isExecutable();
+#endif
+    if (!info.isDir() || !searchable || !QDir(folder).isReadable()) return false;
     const QString path = QDir::cleanPath(info.absoluteFilePath());
     const bool changed = path != path_;
     path_ = path;
@@ -95,17 +129,17 @@ bool FolderList::setPath(const QString& folder)
         it->setData(kPathRole, p);
         return it;
     };
-    QStringList parts = path_.split('/', Qt::SkipEmptyParts);
-    QString walked = "/";
-    add("/", walked, 0, open);
-    for (int i = 0; i < parts.size(); ++i) {
-        walked = QDir::cleanPath(walked + '/' + parts[i]);
-        add(parts[i], walked, i + 1, open);
+    // The folder's ancestors from its drive's root down, then the folder.
+    QStringList chain{path_};
+    for (QDir up(path_); up.cdUp();) chain.prepend(up.absolutePath());
+    for (int i = 0; i < chain.size(); ++i) {
+        const QDir d(chain[i]);
+        add(d.isRoot() ? QDir::toNativeSeparators(chain[i]) : d.dirName(), chain[i], i, open);
     }
     setCurrentRow(count() - 1);
     const QDir dir(path_);
     for (const QString& sub : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase))
-        add(sub, dir.filePath(sub), static_cast<int>(parts.size()) + 1, closed);
+        add(sub, dir.filePath(sub), static_cast<int>(chain.size()), closed);
 
     if (changed && onChange_) onChange_();
     return true;

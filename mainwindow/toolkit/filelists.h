@@ -4,11 +4,18 @@
 #include <QListWidget>
 #include <QStringList>
 #include <functional>
+#include <string>
 
 namespace tk {
 
-// The drives: "/" and the mounted file systems, by their root paths. Only a
-// choice of the user runs the change handler.
+// A path in the system's own encoding, as the export writer takes it: UTF-8
+// on Windows, the locale's bytes elsewhere.
+std::string systemPath(const QString& path);
+
+// The drives, shown with the platform's separator: the drive letters on
+// Windows ("C:\"), elsewhere "/" and the mounted file systems. drive() and
+// the roots passed in use "/". Only a choice of the user runs the change
+// handler.
 class DriveList : public QComboBox {
 public:
     explicit DriveList(QWidget* parent);
@@ -16,7 +23,7 @@ public:
 
     // Replaces the drives shown (the mounted ones at start).
     void setDrives(const QStringList& roots);
-    QString drive() const { return currentText(); }
+    QString drive() const { return currentData().toString(); }
     // Selects the drive that holds the path, without running the handler.
     void setDriveOf(const QString& path);
     // The folder that a drive opens at: the current folder when it lies on

@@ -10,9 +10,11 @@ namespace {
 QString family()
 {
     static const QString found = [] {
+        // A family drawn at any size only: where "MS Sans Serif" is a bitmap
+        // font (Windows), its outline twin "Microsoft Sans Serif" stands in.
         for (const char* f : {"MS Sans Serif", "Microsoft Sans Serif", "Arial", "Liberation Sans", "Nimbus Sans",
                               "Helvetica", "DejaVu Sans"})
-            if (QFontDatabase::hasFamily(f)) return QString(f);
+            if (QFontDatabase::hasFamily(f) && QFontDatabase::isSmoothlyScalable(f)) return QString(f);
         return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
     }();
     return found;

@@ -301,4 +301,5 @@ TEST_F(SaveTest, ThePanelStartsAtHomeOrTheProgramsFolderNeverAtTheRoot)
     }
     qputenv("HOME", oldHome);
     QDir::setCurrent(oldCurrent);
+    rmdir(badName.constData());  // a name that the folder's own removal cannot read
 }
