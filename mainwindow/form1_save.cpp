@@ -1,10 +1,10 @@
 // Form1: the save panel and the export file.
 #include <QDir>
-#include <QFileInfo>
 #include <system_error>
 
 #include "mainwindow/exportfile.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/toolkit/folders.h"
 #include "mainwindow/toolkit/seams.h"
 
 QString failureReason(const WriteError& e)
@@ -93,8 +93,7 @@ void Form1::Command2_Click()
         if (File1->name(i) == NomeArq) listed = true;
     // Asked too when the file system finds the path under another letter case,
     // so that a save never lands behind or over an earlier file unasked.
-    const QFileInfo target(CaminhoArq);
-    if (listed || target.exists() || target.isSymLink()) {
+    if (listed || tk::fs::exists(CaminhoArq)) {
         if (!tk::askYesNo(this, CaminhoArq + "\rO arquivo já existe. Quer substituí-lo?", "Confirmação")) return;
     }
     Picture12->setLeft(kOutOfSight);
@@ -102,7 +101,7 @@ void Form1::Command2_Click()
     // Any failure to build or write the file is told, never fatal.
     QString reason;
     try {
-        writeWhole(tk::systemPath(CaminhoArq), exportText(s));
+        writeWhole(tk::fs::systemPath(CaminhoArq), exportText(s));
         return;
     } catch (const WriteError& e) {
         reason = failureReason(e);

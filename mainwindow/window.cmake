@@ -7,6 +7,7 @@ add_library(klimara_window STATIC
   ${CMAKE_CURRENT_LIST_DIR}/toolkit/picturebox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/toolkit/controls.cpp
   ${CMAKE_CURRENT_LIST_DIR}/toolkit/filelists.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/toolkit/folders_$<IF:$<PLATFORM_ID:Windows>,windows,posix>.cpp
   ${CMAKE_CURRENT_LIST_DIR}/toolkit/numbertext.cpp
   ${CMAKE_CURRENT_LIST_DIR}/toolkit/seams.cpp
   ${CMAKE_CURRENT_LIST_DIR}/form1.cpp

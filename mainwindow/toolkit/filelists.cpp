@@ -2,12 +2,13 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QStorageInfo>
 #include <QStyle>
 #include <QStyledItemDelegate>
+
+#include "mainwindow/toolkit/folders.h"
 
 namespace tk {
 
@@ -48,15 +49,6 @@ constexpr Qt::CaseSensitivity kPathCase = Qt::CaseInsensitive;
 constexpr Qt::CaseSensitivity kPathCase = Qt::CaseSensitive;
 #endif
 }  // namespace
-
-std::string systemPath(const QString& path)
-{
-#ifdef Q_OS_WIN
-    return path.toStdString();  // UTF-8
-#else
-    return QFile::encodeName(path).toStdString();
-#endif
-}
 
 DriveList::DriveList(QWidget* parent) : QComboBox(parent)
 {
@@ -109,14 +101,8 @@ QString FolderList::folderAt(int row) const
 
 bool FolderList::setPath(const QString& folder)
 {
-    const QFileInfo info(folder);
-#ifdef Q_OS_WIN
-    const bool searchable = true;  // a folder's execute bit means nothing there
-#else
-    const bool searchable = info.isExecutable();
-#endif
-    if (!info.isDir() || !searchable || !QDir(folder).isReadable()) return false;
-    const QString path = QDir::cleanPath(info.absoluteFilePath());
+    if (!fs::canOpen(folder)) return false;
+    const QString path = QDir::cleanPath(QDir::isAbsolutePath(folder) ? folder : QDir::current().absoluteFilePath(folder));
     const bool changed = path != path_;
     path_ = path;
 
@@ -131,15 +117,14 @@ bool FolderList::setPath(const QString& folder)
     };
     // The folder's ancestors from its drive's root down, then the folder.
     QStringList chain{path_};
-    for (QDir up(path_); up.cdUp();) chain.prepend(up.absolutePath());
+    for (QString up = path_; !QDir(up).isRoot() && QFileInfo(up).path() != up;) chain.prepend(up = QFileInfo(up).path());
     for (int i = 0; i < chain.size(); ++i) {
-        const QDir d(chain[i]);
-        add(d.isRoot() ? QDir::toNativeSeparators(chain[i]) : d.dirName(), chain[i], i, open);
+        const bool root = QDir(chain[i]).isRoot();
+        add(root ? QDir::toNativeSeparators(chain[i]) : QFileInfo(chain[i]).fileName(), chain[i], i, open);
     }
     setCurrentRow(count() - 1);
     const QDir dir(path_);
-    for (const QString& sub : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase))
-        add(sub, dir.filePath(sub), static_cast<int>(chain.size()), closed);
+    for (const QString& sub : fs::subfolders(path_)) add(sub, dir.filePath(sub), static_cast<int>(chain.size()), closed);
 
     if (changed && onChange_) onChange_();
     return true;
@@ -160,8 +145,7 @@ void FileList::setPath(const QString& folder)
 {
     path_ = folder;
     clear();
-    // QDir's name filters ignore letter case unless told otherwise.
-    addItems(QDir(folder).entryList({pattern_}, QDir::Files | QDir::Hidden, QDir::Name));
+    addItems(fs::files(folder, pattern_));
 }
 
 }  // namespace tk

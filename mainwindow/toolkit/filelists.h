@@ -4,13 +4,8 @@
 #include <QListWidget>
 #include <QStringList>
 #include <functional>
-#include <string>
 
 namespace tk {
-
-// A path in the system's own encoding, as the export writer takes it: UTF-8
-// on Windows, the locale's bytes elsewhere.
-std::string systemPath(const QString& path);
 
 // The drives, shown with the platform's separator: the drive letters on
 // Windows ("C:\"), elsewhere "/" and the mounted file systems. drive() and

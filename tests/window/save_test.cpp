@@ -1,10 +1,13 @@
 // The save panel, its folder, drive and file lists, and the export file.
 #include <QFile>
 #include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
 #include <system_error>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "mainwindow/toolkit/folders.h"
 #include "tests/window/fixture.h"
 
 namespace {
@@ -302,4 +305,37 @@ TEST_F(SaveTest, ThePanelStartsAtHomeOrTheProgramsFolderNeverAtTheRoot)
     qputenv("HOME", oldHome);
     QDir::setCurrent(oldCurrent);
     rmdir(badName.constData());  // a name that the folder's own removal cannot read
+}
+
+TEST_F(SaveTest, FoldersAndFilesNamedInAnyEncodingAreListedAndReached)
+{
+    const std::string latin1 = QFile::encodeName(dir.path()).toStdString() + "/Constru\xE7\xE3o";  // not UTF-8
+    ASSERT_EQ(mkdir(latin1.c_str(), 0755), 0);
+    ASSERT_EQ(mkdir((latin1 + "/sub").c_str(), 0755), 0);
+    for (const char* name : {"/zb-\xE9.txt", "/ZB-AC.TXT", "/other.txt"}) std::ofstream(latin1 + name) << "x";
+
+    tk::FolderList* list = form->Dir1;
+    list->setPath(dir.path());
+    const int here = list->currentRow();
+    ASSERT_EQ(list->count(), here + 2);
+    EXPECT_TRUE(list->item(here + 1)->text().startsWith("Constru"));
+
+    chooseText(form->Combo1, "Distrito Federal (DF)");
+    form->SaveUF->trigger();
+    openFolder(list, here + 1);
+    EXPECT_EQ(tk::fs::systemPath(list->path()), latin1);
+    EXPECT_EQ(list->count(), list->currentRow() + 2) << "its subfolder is listed";
+    ASSERT_EQ(form->File1->count(), 2);
+    EXPECT_EQ(form->File1->name(0), "ZB-AC.TXT");
+    EXPECT_EQ(tk::fs::systemPath(form->File1->name(1)), "zb-\xE9.txt");
+    ok();
+    EXPECT_TRUE(messages.empty());
+    std::ifstream written(latin1 + "/ZB-DF.TXT", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(QByteArray::fromStdString(bytes), kHeader + "\"Bras\xEDlia\",-15.77,47.92,1171,4\r\n");
+
+    form->SaveUF->trigger();
+    openFolder(list, list->currentRow() - 1);
+    EXPECT_EQ(list->path(), dir.path());
+    std::filesystem::remove_all(latin1);  // a name that the folder's own removal cannot read
 }

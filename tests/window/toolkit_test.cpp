@@ -1,10 +1,12 @@
 // The toolkit layer: picture boxes, number texts and drop-down lists.
+#include <QFile>
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <functional>
 #include <gtest/gtest.h>
 
 #include "mainwindow/toolkit/controls.h"
+#include "mainwindow/toolkit/folders.h"
 #include "mainwindow/toolkit/numbertext.h"
 #include "mainwindow/toolkit/picturebox.h"
 #include "tests/window/fixture.h"
@@ -97,6 +99,28 @@ TEST(PictureBox, PrintedLettersStandEvenlySpaced)
             box.setCurrentY(150);
             box.print(QString(letter).repeated(8));
             EXPECT_EQ(box.image(), img);
+        }
+    }
+}
+
+TEST(Folders, NamesKeepTheirBytesWhateverTheEncoding)
+{
+    struct Case {
+        const char* bytes;
+        bool utf8;
+    };
+    const Case cases[] = {
+        {"Munic\xC3\xADpio", true},  {"\xF0\x9F\x98\x80 zb.txt", true}, {"Constru\xE7\xE3o", false},
+        {"\x80", false},              {"\xC0\xAF", false},                 {"\xED\xA0\x80", false},
+        {"\xE2\x82", false},          {"a\xFF/b\xFE", false},
+    };
+    for (const Case& c : cases) {
+        const QString name = tk::fs::fromSystem(c.bytes);
+        EXPECT_EQ(tk::fs::systemPath(name), c.bytes) << c.bytes;
+        if (c.utf8) {
+            EXPECT_EQ(name, QString::fromUtf8(c.bytes)) << c.bytes;
+        } else {
+            EXPECT_NE(QFile::encodeName(name).toStdString(), c.bytes) << "Qt alone loses it";
         }
     }
 }

@@ -1,0 +1,29 @@
+#pragma once
+// The save panel's view of the file system, by the names the system gives.
+// On POSIX systems a name is bytes; bytes that are not UTF-8 are kept, each
+// as the code point U+DC00 + byte, so that every folder and file can be
+// listed, opened and written into. On Windows names are UTF-16 and Qt's own
+// calls serve.
+#include <QString>
+#include <QStringList>
+#include <string>
+
+namespace tk::fs {
+
+// A path as the system names it (the bytes of a POSIX system, UTF-8 on
+// Windows), and back.
+std::string systemPath(const QString& path);
+QString fromSystem(const std::string& name);
+
+// A folder that exists and can be read and searched.
+bool canOpen(const QString& folder);
+// Something stands at the path, a broken link too.
+bool exists(const QString& path);
+// The folder's subfolders, hidden ones left out, sorted without regard to
+// letter case.
+QStringList subfolders(const QString& folder);
+// The folder's files, hidden ones too, whose names match a pattern ('*' and
+// '?') in any letter case, sorted by name.
+QStringList files(const QString& folder, const QString& pattern);
+
+}  // namespace tk::fs

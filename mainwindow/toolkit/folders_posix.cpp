@@ -1,0 +1,120 @@
+// The save panel's file system on POSIX systems: names as bytes, those that
+// are not UTF-8 kept one code point a byte.
+#include <QRegularExpression>
+#include <algorithm>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "mainwindow/toolkit/folders.h"
+
+namespace tk::fs {
+
+namespace {
+constexpr char16_t kKept = 0xDC00;  // U+DC80 to U+DCFF: the bytes 0x80 to 0xFF not in UTF-8
+
+bool lowSurrogate(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
+bool highSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
+
+// The length of the UTF-8 sequence at s[i], or 0 where none starts there.
+size_t sequence(const std::string& s, size_t i)
+{
+    auto at = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char b = at(i);
+    const size_t n = b < 0x80 ? 1 : (b >= 0xC2 && b <= 0xDF) ? 2 : (b >= 0xE0 && b <= 0xEF) ? 3 : (b >= 0xF0 && b <= 0xF4) ? 4 : 0;
+    if (n == 0 || i + n > s.size()) return 0;
+    for (size_t k = 1; k < n; ++k)
+        if ((at(i + k) & 0xC0) != 0x80) return 0;
+    // No overlong forms, no surrogates, nothing beyond U+10FFFF.
+    const unsigned char c = n > 2 ? at(i + 1) : 0x80;
+    if ((b == 0xE0 && c < 0xA0) || (b == 0xED && c > 0x9F) || (b == 0xF0 && c < 0x90) || (b == 0xF4 && c > 0x8F)) return 0;
+    return n;
+}
+
+template <class Keep>
+QStringList entries(const QString& folder, Keep keep)
+{
+    QStringList names;
+    const std::string dir = systemPath(folder);
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return names;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string name = e->d_name;
+        if (name == "." || name == "..") continue;
+        struct stat st {};
+        if (::stat((dir + '/' + name).c_str(), &st) == 0 && keep(name, st)) names << fromSystem(name);
+    }
+    ::closedir(d);
+    return names;
+}
+}  // namespace
+
+std::string systemPath(const QString& path)
+{
+    std::string out;
+    const auto n = path.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = path[i].unicode();
+        if (lowSurrogate(u) && u >= kKept + 0x80 && u <= kKept + 0xFF) {
+            out += static_cast<char>(u - kKept);
+        } else {
+            const qsizetype len = highSurrogate(u) && i + 1 < n && lowSurrogate(path[i + 1].unicode()) ? 2 : 1;
+            out += path.mid(i, len).toStdString();
+            i += len - 1;
+        }
+    }
+    return out;
+}
+
+QString fromSystem(const std::string& name)
+{
+    QString out;
+    for (size_t i = 0; i < name.size();) {
+        if (const size_t n = sequence(name, i)) {
+            out += QString::fromUtf8(name.data() + i, static_cast<qsizetype>(n));
+            i += n;
+        } else {
+            out += QChar(static_cast<char16_t>(kKept + static_cast<unsigned char>(name[i++])));
+        }
+    }
+    return out;
+}
+
+bool canOpen(const QString& folder)
+{
+    const std::string p = systemPath(folder);
+    struct stat st {};
+    return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && ::faccessat(AT_FDCWD, p.c_str(), R_OK | X_OK, AT_EACCESS) == 0;
+}
+
+bool exists(const QString& path)
+{
+    struct stat st {};
+    return ::lstat(systemPath(path).c_str(), &st) == 0;
+}
+
+QStringList subfolders(const QString& folder)
+{
+    QStringList names = entries(folder, [](const std::string& name, const struct stat& st) {
+        return name[0] != '.' && S_ISDIR(st.st_mode);
+    });
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    return names;
+}
+
+QStringList files(const QString& folder, const QString& pattern)
+{
+    const QRegularExpression match(QRegularExpression::wildcardToRegularExpression(pattern),
+                                   QRegularExpression::CaseInsensitiveOption);
+    QStringList names = entries(folder, [&](const std::string& name, const struct stat& st) {
+        // Bytes that are not UTF-8 match no letter of the pattern.
+        return S_ISREG(st.st_mode) && match.match(QString::fromUtf8(name)).hasMatch();
+    });
+    names.sort();
+    return names;
+}
+
+}  // namespace tk::fs

@@ -1,0 +1,30 @@
+// The save panel's file system on Windows: UTF-16 names through Qt.
+#include <QDir>
+#include <QFileInfo>
+
+#include "mainwindow/toolkit/folders.h"
+
+namespace tk::fs {
+
+std::string systemPath(const QString& path) { return path.toStdString(); }
+QString fromSystem(const std::string& name) { return QString::fromStdString(name); }
+
+bool canOpen(const QString& folder) { return QFileInfo(folder).isDir() && QDir(folder).isReadable(); }
+
+bool exists(const QString& path)
+{
+    const QFileInfo f(path);
+    return f.exists() || f.isSymLink();
+}
+
+QStringList subfolders(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+}
+
+QStringList files(const QString& folder, const QString& pattern)
+{
+    return QDir(folder).entryList({pattern}, QDir::Files | QDir::Hidden, QDir::Name);  // filters ignore case
+}
+
+}  // namespace tk::fs
