@@ -5,10 +5,11 @@ set -euo pipefail
 cd "$(dirname "$0")"
 what=${1:-run}
 
-packages=(cmake g++ make qt6-base-dev libgl1-mesa-dev libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-liberation qt6-translations-l10n)
+packages=(cmake g++ make qt6-base-dev libgl1-mesa-dev libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-liberation qt6-translations-l10n python3)
 missing=()
 for p in "${packages[@]}"; do
-  dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+  # installed, not merely known to dpkg (a removed package keeps its status entry)
+  dpkg-query -W -f '${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
   sudo=""; [ "$(id -u)" -eq 0 ] || sudo=sudo
