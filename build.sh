@@ -5,17 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 what=${1:-run}
 
-packages=(cmake g++ make qt6-base-dev libgl1-mesa-dev libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-liberation qt6-translations-l10n python3)
-missing=()
-for p in "${packages[@]}"; do
-  # installed, not merely known to dpkg (a removed package keeps its status entry)
-  dpkg-query -W -f '${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""; [ "$(id -u)" -eq 0 ] || sudo=sudo
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
-fi
+source tools/install_missing.sh
+install_missing cmake g++ make qt6-base-dev libgl1-mesa-dev libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-liberation qt6-translations-l10n python3
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKLIMARA_GUI=ON -DKLIMARA_TESTS=ON -DKLIMARA_BENCH=ON >/dev/null
 cmake --build build -j "$(nproc)"

@@ -8,16 +8,8 @@ cd "$(dirname "$0")/.."
 out=$PWD/build-windows
 mkdir -p "$out"
 
-packages=(cmake g++-mingw-w64-x86-64 wine64 googletest)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f '${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""; [ "$(id -u)" -eq 0 ] || sudo=sudo
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
-fi
+source tools/install_missing.sh
+install_missing cmake g++-mingw-w64-x86-64 wine64 googletest
 
 # Runs a step quietly; shows its output only when it fails.
 quiet() {
