@@ -90,7 +90,7 @@ void writeWhole(const std::string& path, const std::string& bytes)
         if (osfile::create(tmp, h, f)) break;
         if (f.code != std::errc::file_exists || tries == 99) fail("cannot create");
     }
-    bool ok = true;
+    bool ok = osfile::keepAccess(h, path, f);
     for (size_t done = 0; ok && done < bytes.size();) {
         const size_t w = osfile::writeSome(h, bytes.data() + done, bytes.size() - done, f);
         ok = w > 0;

@@ -27,7 +27,8 @@ struct WriteError : std::runtime_error {
 };
 
 // Writes the bytes to a temporary file beside the target and moves it over the
-// target only when complete. On failure the target is as it was, no temporary
-// file is left and a WriteError names the path and the system's reason. The
-// path is in the system's encoding (UTF-8 on Windows).
+// target only when complete; the new file keeps the access rights of the one
+// it replaces. On failure the target is as it was, no temporary file is left
+// and a WriteError names the path and the system's reason. The path is in the
+// system's encoding (UTF-8 on Windows).
 void writeWhole(const std::string& path, const std::string& bytes);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "mainwindow/osfile.h"
@@ -50,6 +51,17 @@ bool create(const std::string& path, Handle& h, Failure& f)
     return true;
 }
 
+bool keepAccess(Handle h, const std::string& target, Failure& f)
+{
+    struct stat old {};
+    if (::lstat(target.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) return true;
+    const int fd = static_cast<int>(h);
+    mode_t mode = old.st_mode & 0777;
+    // Owner and group first: a change of owner may clear permission bits.
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) mode &= ~070;
+    return ::fchmod(fd, mode) == 0 || failed(f);
+}
+
 size_t writeSome(Handle h, const char* p, size_t n, Failure& f)
 {
     for (;;) {
@@ -69,7 +81,17 @@ bool close(Handle h, Failure& f) { return ::close(static_cast<int>(h)) == 0 || f
 
 bool replace(const std::string& from, const std::string& to, Failure& f)
 {
-    return std::rename(from.c_str(), to.c_str()) == 0 || failed(f);
+    if (std::rename(from.c_str(), to.c_str()) != 0) return failed(f);
+    // The folder holds the new name: synced, the save survives a power cut.
+    // A folder that cannot be opened for reading is left to the system, and so
+    // is one whose file system cannot sync folders (EINVAL).
+    const size_t at = nameStart(to);
+    const std::string folder = at == 0 ? "." : to.substr(0, at);
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return true;
+    const bool synced = ::fsync(dir) == 0 || errno == EINVAL || failed(f);
+    ::close(dir);
+    return synced;
 }
 
 void remove(const std::string& path) { ::unlink(path.c_str()); }

@@ -17,28 +17,6 @@ std::wstring wide(const std::string& utf8)
     return w;
 }
 
-// The common errors as the same std::errc as on POSIX systems.
-std::error_code codeOf(DWORD err)
-{
-    switch (err) {
-    case ERROR_FILE_EXISTS:
-    case ERROR_ALREADY_EXISTS: return std::make_error_code(std::errc::file_exists);
-    case ERROR_ACCESS_DENIED: return std::make_error_code(std::errc::permission_denied);
-    case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL: return std::make_error_code(std::errc::no_space_on_device);
-    case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND:
-    case ERROR_INVALID_DRIVE: return std::make_error_code(std::errc::no_such_file_or_directory);
-    case ERROR_WRITE_PROTECT: return std::make_error_code(std::errc::read_only_file_system);
-    case ERROR_FILENAME_EXCED_RANGE: return std::make_error_code(std::errc::filename_too_long);
-    case ERROR_FILE_TOO_LARGE: return std::make_error_code(std::errc::file_too_large);
-    case ERROR_CRC:
-    case ERROR_IO_DEVICE:
-    case ERROR_GEN_FAILURE: return std::make_error_code(std::errc::io_error);
-    default: return {static_cast<int>(err), std::system_category()};
-    }
-}
-
 // The system's text for the error, in UTF-8, without its final point and line end.
 std::string textOf(DWORD err)
 {
@@ -65,7 +43,61 @@ bool failed(Failure& f)
 
 HANDLE handleOf(Handle h) { return reinterpret_cast<HANDLE>(h); }
 
+// What stands behind ERROR_ACCESS_DENIED, which Windows gives for several
+// causes: a read-only medium, a folder at the name, a file in use.
+DWORD causeOfDenial(const std::wstring& path, bool replacing)
+{
+    wchar_t volume[MAX_PATH + 1];
+    DWORD flags = 0;
+    if (GetVolumePathNameW(path.c_str(), volume, MAX_PATH + 1) &&
+        GetVolumeInformationW(volume, nullptr, 0, nullptr, nullptr, &flags, nullptr, 0) &&
+        (flags & FILE_READ_ONLY_VOLUME))
+        return ERROR_WRITE_PROTECT;
+    if (!replacing) return ERROR_ACCESS_DENIED;
+    const DWORD attrs = GetFileAttributesW(path.c_str());
+    if (attrs != INVALID_FILE_ATTRIBUTES && (attrs & FILE_ATTRIBUTE_DIRECTORY)) return ERROR_DIRECTORY_NOT_SUPPORTED;
+    // Open elsewhere without leave to be deleted: the file is in use.
+    const HANDLE probe = CreateFileW(path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                     nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (probe != INVALID_HANDLE_VALUE) {
+        CloseHandle(probe);
+        return ERROR_ACCESS_DENIED;
+    }
+    const DWORD why = GetLastError();
+    return why == ERROR_SHARING_VIOLATION || why == ERROR_LOCK_VIOLATION ? why : ERROR_ACCESS_DENIED;
+}
+
+bool deniedOr(const std::wstring& path, bool replacing, Failure& f)
+{
+    if (GetLastError() == ERROR_ACCESS_DENIED) SetLastError(causeOfDenial(path, replacing));
+    return failed(f);
+}
+
 }  // namespace
+
+std::error_code codeOf(unsigned long err)
+{
+    switch (err) {
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS: return std::make_error_code(std::errc::file_exists);
+    case ERROR_ACCESS_DENIED: return std::make_error_code(std::errc::permission_denied);
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL: return std::make_error_code(std::errc::no_space_on_device);
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_DRIVE: return std::make_error_code(std::errc::no_such_file_or_directory);
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION: return std::make_error_code(std::errc::device_or_resource_busy);
+    case ERROR_DIRECTORY_NOT_SUPPORTED: return std::make_error_code(std::errc::is_a_directory);
+    case ERROR_WRITE_PROTECT: return std::make_error_code(std::errc::read_only_file_system);
+    case ERROR_FILENAME_EXCED_RANGE: return std::make_error_code(std::errc::filename_too_long);
+    case ERROR_FILE_TOO_LARGE: return std::make_error_code(std::errc::file_too_large);
+    case ERROR_CRC:
+    case ERROR_IO_DEVICE:
+    case ERROR_GEN_FAILURE: return std::make_error_code(std::errc::io_error);
+    default: return {static_cast<int>(err), std::system_category()};
+    }
+}
 
 size_t nameStart(const std::string& path)
 {
@@ -78,7 +110,7 @@ bool create(const std::string& path, Handle& h, Failure& f)
     const std::wstring w = wide(path);  // empty when path is not UTF-8
     if (w.empty()) return failed(f);
     const HANDLE file = CreateFileW(w.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return failed(f);
+    if (file == INVALID_HANDLE_VALUE) return deniedOr(w, false, f);
     h = reinterpret_cast<Handle>(file);
     return true;
 }
@@ -95,14 +127,19 @@ size_t writeSome(Handle h, const char* p, size_t n, Failure& f)
     return done;
 }
 
+// A new file in a folder takes the folder's inherited access on Windows, as
+// the file it replaces did; nothing to copy.
+bool keepAccess(Handle, const std::string&, Failure&) { return true; }
+
 bool flush(Handle h, Failure& f) { return FlushFileBuffers(handleOf(h)) || failed(f); }
 
 bool close(Handle h, Failure& f) { return CloseHandle(handleOf(h)) || failed(f); }
 
 bool replace(const std::string& from, const std::string& to, Failure& f)
 {
-    return MoveFileExW(wide(from).c_str(), wide(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) ||
-           failed(f);
+    const std::wstring target = wide(to);
+    return MoveFileExW(wide(from).c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) ||
+           deniedOr(target, true, f);
 }
 
 void remove(const std::string& path) { DeleteFileW(wide(path).c_str()); }

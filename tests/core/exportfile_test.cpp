@@ -15,9 +15,12 @@
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+#else
+#include <windows.h>
 #endif
 
 #include "mainwindow/exportfile.h"
+#include "mainwindow/osfile.h"
 #include "municipal_data/loaders.h"
 
 namespace fs = std::filesystem;
@@ -161,9 +164,9 @@ TEST(ExportFile, WriteIsWholeOrNothingOnEveryPlatform)
         {"new file", Before::Nothing, kSaved, kSaved},
         {"replaces a longer file", Before::File, kSaved, kSaved},
         // Windows keeps a file that is open elsewhere from being replaced.
-        {"file open for reading", Before::OpenFile, kSaved, {"cannot replace", std::errc::permission_denied}},
+        {"file open for reading", Before::OpenFile, kSaved, {"cannot replace", std::errc::device_or_resource_busy}},
         {"folder of that name", Before::Folder, {"cannot replace", std::errc::is_a_directory},
-         {"cannot replace", std::errc::permission_denied}},
+         {"cannot replace", std::errc::is_a_directory}},
         {"missing folder", Before::NoFolder, {"cannot create", std::errc::no_such_file_or_directory},
          {"cannot create", std::errc::no_such_file_or_directory}},
     };
@@ -239,17 +242,29 @@ TEST(ExportFile, TemporaryNameFitsWhereTheTargetFits)
 // The writer's fsync, close and umask as the test sees them: fsync or close can
 // be made to fail with EIO, as on a failing disk (each still does its work),
 // and the calls to umask are counted.
+// The fsync of a folder can be made to fail alone ("folder fsync"), and the
+// order of the syncs and the rename is logged.
 namespace spy {
 const char* failing = "";
 int umaskCalls = 0;
+std::vector<std::string> log;
 }  // namespace spy
 
 extern "C" int fsync(int fd)
 {
     const long r = syscall(SYS_fsync, fd);
-    if (std::strcmp(spy::failing, "fsync") != 0) return static_cast<int>(r);
+    struct stat st {};
+    const bool folder = fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
+    spy::log.push_back(folder ? "fsync folder" : "fsync file");
+    if (std::strcmp(spy::failing, folder ? "folder fsync" : "fsync") != 0) return static_cast<int>(r);
     errno = EIO;
     return -1;
+}
+
+extern "C" int rename(const char* from, const char* to) noexcept
+{
+    spy::log.push_back("rename");
+    return static_cast<int>(syscall(SYS_renameat2, AT_FDCWD, from, AT_FDCWD, to, 0));
 }
 
 extern "C" int close(int fd)
@@ -350,3 +365,111 @@ TEST(ExportFile, ModeFollowsUmaskWhichTheSaveLeavesAlone)
     EXPECT_EQ(st.st_mode & 0777, 0640u);
 #endif
 }
+
+TEST(ExportFile, AReportedSaveIsOnTheDiskFolderIncluded)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows writes the move through (MOVEFILE_WRITE_THROUGH)";
+#else
+    TempDir d;
+    const fs::path p = d.path / "ZB-AC.TXT";
+    ASSERT_EQ(save(p, "earlier\r\n"), "");
+    spy::log.clear();
+    ASSERT_EQ(save(p, "later\r\n"), "");
+    EXPECT_EQ(spy::log, (std::vector<std::string>{"fsync file", "rename", "fsync folder"}));
+
+    // A folder that cannot be synced is told: the save may not survive a power cut.
+    spy::failing = "folder fsync";
+    std::error_code code;
+    const std::string error = save(p, "last\r\n", &code);
+    spy::failing = "";
+    EXPECT_EQ(error, utf8(p) + ": cannot replace: Input/output error");
+    EXPECT_EQ(code, std::errc::io_error);
+    EXPECT_EQ(names(d.path), std::vector<std::string>{"ZB-AC.TXT"});
+#endif
+}
+
+TEST(ExportFile, ReplacingNeverWidensWhoMayReadTheFile)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "permission bits and owners are POSIX";
+#else
+    const bool root = geteuid() == 0;
+    constexpr uid_t kOther = 4321, kNobody = 65534;
+    struct Case {
+        const char* name;
+        mode_t mode;            // the earlier file's permission bits
+        uid_t owner, group;     // and its owner and group (root only)
+        bool asNobody;          // saved by another user, outside the file's group
+        mode_t wantMode;
+        uid_t wantOwner, wantGroup;
+    };
+    const Case cases[] = {
+        {"private", 0600, 0, 0, false, 0600, 0, 0},
+        {"group may read", 0640, 0, 0, false, 0640, 0, 0},
+        {"everybody may write", 0666, 0, 0, false, 0666, 0, 0},
+        {"another user's", 0604, kOther, kOther, false, 0604, kOther, kOther},
+        // The group cannot be kept: its rights go rather than pass to another group.
+        {"saved by a user outside its group", 0664, 0, kOther, true, 0604, kNobody, kNobody},
+    };
+    const mode_t oldMask = umask(022);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if ((c.owner != 0 || c.group != 0 || c.asNobody) && !root) continue;  // only root may give files away
+        TempDir d;
+        const fs::path p = d.path / "ZB-AC.TXT";
+        std::ofstream(p) << "earlier\r\n";
+        ASSERT_EQ(chmod(p.c_str(), c.mode), 0);
+        if (root) {
+            ASSERT_EQ(chown(p.c_str(), c.owner, c.group), 0);
+        }
+        if (c.asNobody) {
+            ASSERT_EQ(chmod(d.path.c_str(), 0777), 0);
+            ASSERT_EQ(setegid(kNobody), 0);
+            ASSERT_EQ(seteuid(kNobody), 0);
+        }
+        const std::string error = save(p, "later\r\n");
+        if (c.asNobody) {
+            ASSERT_EQ(seteuid(0), 0);
+            ASSERT_EQ(setegid(0), 0);
+        }
+        EXPECT_EQ(error, "");
+        struct stat st {};
+        ASSERT_EQ(lstat(p.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.wantMode);
+        if (root) {
+            EXPECT_EQ(st.st_uid, c.wantOwner);
+            EXPECT_EQ(st.st_gid, c.wantGroup);
+        }
+        EXPECT_EQ(readAll(p), "later\r\n");
+    }
+
+    // A link at the target's name is replaced by a new file, never followed.
+    TempDir d;
+    const fs::path p = d.path / "ZB-AC.TXT", other = d.path / "other";
+    std::ofstream(other) << "elsewhere\r\n";
+    ASSERT_EQ(chmod(other.c_str(), 0600), 0);
+    fs::create_symlink(other, p);
+    EXPECT_EQ(save(p, "later\r\n"), "");
+    umask(oldMask);
+    struct stat st {};
+    ASSERT_EQ(lstat(p.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(st.st_mode & 07777, 0644u) << "a new file's mode";
+    EXPECT_EQ(readAll(other), "elsewhere\r\n");
+#endif
+}
+
+#ifdef _WIN32
+TEST(ExportFile, WindowsErrorsAsTheSameCausesAsOnPosix)
+{
+    const std::pair<unsigned long, std::errc> cases[] = {
+        {ERROR_SHARING_VIOLATION, std::errc::device_or_resource_busy},
+        {ERROR_LOCK_VIOLATION, std::errc::device_or_resource_busy},
+        {ERROR_WRITE_PROTECT, std::errc::read_only_file_system},
+        {ERROR_ACCESS_DENIED, std::errc::permission_denied},
+        {ERROR_DISK_FULL, std::errc::no_space_on_device},
+    };
+    for (const auto& [err, code] : cases) EXPECT_EQ(osfile::codeOf(err), code) << err;
+}
+#endif
