@@ -7,6 +7,7 @@
 #include <QWindow>
 
 #include "mainwindow/pictures/pictures.h"
+#include "mainwindow/toolkit/folders.h"
 #include "mainwindow/toolkit/seams.h"
 #include "mainwindow/toolkit/twips.h"
 
@@ -32,10 +33,10 @@ void Form1::Form_Load()
 
     // The save folder: the current folder of the current drive; where that is
     // gone, cannot be opened or is a root, the user's home folder, and failing
-    // that the program's own folder.
-    const QString current = tk::DriveList::currentFolderOf(Drive1->drive());
+    // that the program's own folder. Names are kept as the system gives them.
+    const QString current = Drive1->folderOn(Drive1->drive());
     bool opened = false;
-    for (const QString& f : {current, QDir::homePath(), QCoreApplication::applicationDirPath()})
+    for (const QString& f : {current, tk::fs::homeFolder(), QCoreApplication::applicationDirPath()})
         if (!opened && !QDir(f).isRoot()) opened = Dir1->setPath(f);
     if (!opened) Dir1->setPath(current);
     Drive1->setDriveOf(Dir1->path());

@@ -44,6 +44,7 @@ tk::Label* titleBar(QWidget* parent, const QString& caption)
 QPushButton* button(QWidget* parent, int l, int t, int w, int h, const QString& caption)
 {
     auto* b = new QPushButton(caption, parent);
+    b->setAutoDefault(true);  // Return and Enter press it too when it has the focus
     tk::place(b, l, t, w, h);
     return b;
 }
@@ -202,6 +203,8 @@ void Form1::buildLayout()
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    // A panel that goes out of sight with the focus hands it to the unit list.
+    for (tk::PictureBox* panel : {Picture6, Picture10, Picture11, Picture12}) panel->setFocusWhenHidden(Combo1);
 }
 
 void Form1::buildMenus()

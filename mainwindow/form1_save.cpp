@@ -1,5 +1,6 @@
 // Form1: the save panel and the export file.
 #include <QDir>
+#include <cerrno>
 #include <system_error>
 
 #include "mainwindow/exportfile.h"
@@ -10,19 +11,30 @@
 QString failureReason(const WriteError& e)
 {
     struct Reason {
-        std::errc code;
+        std::error_condition code;
         const char* text;
     };
+    using std::errc;
     static const Reason reasons[] = {
-        {std::errc::permission_denied, "sem permissão para gravar"},
-        {std::errc::operation_not_permitted, "sem permissão para gravar"},
-        {std::errc::no_space_on_device, "não há espaço livre no disco"},
-        {std::errc::no_such_file_or_directory, "a pasta não existe"},
-        {std::errc::not_a_directory, "a pasta não existe"},
-        {std::errc::read_only_file_system, "o disco só permite leitura"},
-        {std::errc::filename_too_long, "o nome do arquivo é longo demais"},
-        {std::errc::file_too_large, "o arquivo passa do tamanho permitido"},
-        {std::errc::io_error, "erro de leitura ou gravação no disco"},
+        {errc::permission_denied, "sem permissão para gravar"},
+        {errc::operation_not_permitted, "sem permissão para gravar"},
+        {errc::no_space_on_device, "não há espaço livre no disco"},
+#ifdef EDQUOT
+        {std::error_condition(EDQUOT, std::generic_category()), "a cota de espaço do usuário no disco se esgotou"},
+#endif
+        {errc::no_such_file_or_directory, "a pasta não existe"},
+        {errc::not_a_directory, "a pasta não existe"},
+        {errc::is_a_directory, "já existe uma pasta com o nome do arquivo"},
+        {errc::file_exists, "já existe um arquivo ou pasta com esse nome"},
+        {errc::read_only_file_system, "o disco só permite leitura"},
+        {errc::device_or_resource_busy, "o arquivo está em uso por outro programa"},
+        {errc::text_file_busy, "o arquivo está em uso por outro programa"},
+        {errc::too_many_files_open, "há arquivos abertos demais"},
+        {errc::too_many_files_open_in_system, "há arquivos abertos demais"},
+        {errc::cross_device_link, "o arquivo pertence a outro disco"},
+        {errc::filename_too_long, "o nome do arquivo é longo demais"},
+        {errc::file_too_large, "o arquivo passa do tamanho permitido"},
+        {errc::io_error, "erro de leitura ou gravação no disco"},
     };
     for (const Reason& r : reasons)
         if (e.code == r.code) return QString::fromUtf8(r.text);
@@ -51,7 +63,7 @@ void Form1::nameExport()
 {
     NomeArq = QString::fromStdString(exportFileName(s.SiglaUF[s.UFGrava]));
     CaminhoArq = Pasta + NomeArq;
-    Label8[1]->setCaption(" " + CaminhoArq);
+    Label8[1]->setCaption(" " + tk::fs::shown(CaminhoArq));
 }
 
 void Form1::InfoSave()
@@ -79,7 +91,7 @@ void Form1::Dir1_Change()
 void Form1::Drive1_Change()
 {
     // A drive that cannot be opened: back, silently, to the folder's drive.
-    if (!Dir1->setPath(tk::DriveList::currentFolderOf(Drive1->drive()))) Drive1->setDriveOf(Dir1->path());
+    if (!Dir1->setPath(Drive1->folderOn(Drive1->drive()))) Drive1->setDriveOf(Dir1->path());
 }
 
 void Form1::Command2_Click()
@@ -88,13 +100,17 @@ void Form1::Command2_Click()
     if (s.UFGrava == 0) return;
     nameExport();
     File1->setPath(Dir1->path());
+    // Only a file that the list shows is asked about: by its name exactly, or
+    // under another letter case where the file system finds it by that name
+    // too, so that a save never lands over an earlier file unasked.
     bool listed = false;
-    for (int i = 0; i < File1->count(); ++i)
-        if (File1->name(i) == NomeArq) listed = true;
-    // Asked too when the file system finds the path under another letter case,
-    // so that a save never lands behind or over an earlier file unasked.
-    if (listed || tk::fs::exists(CaminhoArq)) {
-        if (!tk::askYesNo(this, CaminhoArq + "\rO arquivo já existe. Quer substituí-lo?", "Confirmação")) return;
+    for (int i = 0; i < File1->count(); ++i) {
+        const QString name = File1->name(i);
+        if (name == NomeArq || (name.compare(NomeArq, Qt::CaseInsensitive) == 0 && tk::fs::exists(CaminhoArq)))
+            listed = true;
+    }
+    if (listed) {
+        if (!tk::askYesNo(this, tk::fs::shown(CaminhoArq) + "\rO arquivo já existe. Quer substituí-lo?", "Confirmação")) return;
     }
     Picture12->setLeft(kOutOfSight);
     // The new file replaces the earlier one only once it is whole.
@@ -111,7 +127,7 @@ void Form1::Command2_Click()
         reason = "erro desconhecido";
     }
     Msg[1] = " O arquivo não foi gravado:";
-    Msg[2] = " " + CaminhoArq;
+    Msg[2] = " " + tk::fs::shown(CaminhoArq);
     Msg[3] = " " + reason;
     NMsg = 3;
     Ajuda();

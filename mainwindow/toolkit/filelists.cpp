@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QStorageInfo>
 #include <QStyle>
 #include <QStyledItemDelegate>
 
@@ -15,6 +14,7 @@ namespace tk {
 namespace {
 constexpr int kLevelRole = Qt::UserRole;
 constexpr int kPathRole = Qt::UserRole + 1;
+constexpr int kNameRole = Qt::UserRole + 2;
 
 // Folder items indented by their depth, as a classic folder list shows them.
 class Indent : public QStyledItemDelegate {
@@ -28,21 +28,6 @@ public:
     }
 };
 
-// The drives: the drive letters on Windows; elsewhere "/" and the mounted
-// file systems, by their root paths ("C:/", "/media/usb").
-QStringList systemDrives()
-{
-    QStringList roots;
-#ifdef Q_OS_WIN
-    for (const QFileInfo& d : QDir::drives()) roots << d.absoluteFilePath();
-#else
-    roots << "/";
-    for (const QStorageInfo& v : QStorageInfo::mountedVolumes())
-        if (v.isValid() && !roots.contains(v.rootPath())) roots << v.rootPath();
-#endif
-    return roots;
-}
-
 #ifdef Q_OS_WIN
 constexpr Qt::CaseSensitivity kPathCase = Qt::CaseInsensitive;
 #else
@@ -52,8 +37,8 @@ constexpr Qt::CaseSensitivity kPathCase = Qt::CaseSensitive;
 
 DriveList::DriveList(QWidget* parent) : QComboBox(parent)
 {
-    setDrives(systemDrives());
-    setDriveOf(QDir::currentPath());
+    setDrives(fs::drives());
+    setDriveOf(fs::currentFolder());
     connect(this, &QComboBox::activated, this, [this] {
         if (onChange_) onChange_();
     });
@@ -65,11 +50,16 @@ void DriveList::setDrives(const QStringList& roots)
     QStringList sorted = roots;
     sorted.sort(kPathCase);
     clear();
-    for (const QString& root : sorted) addItem(QDir::toNativeSeparators(root), root);
+    for (const QString& root : sorted) addItem(fs::shown(QDir::toNativeSeparators(root)), root);
     setCurrentIndex(std::max(0, findData(shown)));
 }
 
 void DriveList::setDriveOf(const QString& path)
+{
+    if (const int i = driveIndexOf(path); i >= 0) setCurrentIndex(i);
+}
+
+int DriveList::driveIndexOf(const QString& path) const
 {
     // The drive is the longest root that holds the path.
     int best = -1;
@@ -79,13 +69,14 @@ void DriveList::setDriveOf(const QString& path)
                            path.startsWith(root.endsWith('/') ? root : root + '/', kPathCase);
         if (holds && (best < 0 || root.size() > itemData(best).toString().size())) best = i;
     }
-    if (best >= 0) setCurrentIndex(best);
+    return best;
 }
 
-QString DriveList::currentFolderOf(const QString& drive)
+QString DriveList::folderOn(const QString& drive) const
 {
-    const QString here = QDir::currentPath();
-    return QStorageInfo(here).rootPath().compare(drive, kPathCase) == 0 ? here : drive;
+    const QString here = fs::currentFolder();
+    const int i = driveIndexOf(here);
+    return i >= 0 && itemData(i).toString() == drive ? here : drive;
 }
 
 FolderList::FolderList(QWidget* parent) : QListWidget(parent)
@@ -120,11 +111,11 @@ bool FolderList::setPath(const QString& folder)
     for (QString up = path_; !QDir(up).isRoot() && QFileInfo(up).path() != up;) chain.prepend(up = QFileInfo(up).path());
     for (int i = 0; i < chain.size(); ++i) {
         const bool root = QDir(chain[i]).isRoot();
-        add(root ? QDir::toNativeSeparators(chain[i]) : QFileInfo(chain[i]).fileName(), chain[i], i, open);
+        add(fs::shown(root ? QDir::toNativeSeparators(chain[i]) : QFileInfo(chain[i]).fileName()), chain[i], i, open);
     }
     setCurrentRow(count() - 1);
     const QDir dir(path_);
-    for (const QString& sub : fs::subfolders(path_)) add(sub, dir.filePath(sub), static_cast<int>(chain.size()), closed);
+    for (const QString& sub : fs::subfolders(path_)) add(fs::shown(sub), dir.filePath(sub), static_cast<int>(chain.size()), closed);
 
     if (changed && onChange_) onChange_();
     return true;
@@ -145,7 +136,12 @@ void FileList::setPath(const QString& folder)
 {
     path_ = folder;
     clear();
-    addItems(fs::files(folder, pattern_));
+    for (const QString& name : fs::files(folder, pattern_)) {
+        auto* it = new QListWidgetItem(fs::shown(name), this);
+        it->setData(kNameRole, name);
+    }
 }
+
+QString FileList::name(int i) const { return item(i)->data(kNameRole).toString(); }
 
 }  // namespace tk

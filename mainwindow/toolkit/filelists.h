@@ -9,7 +9,7 @@ namespace tk {
 
 // The drives, shown with the platform's separator: the drive letters on
 // Windows ("C:\"), elsewhere "/" and the mounted file systems. drive() and
-// the roots passed in use "/". Only a choice of the user runs the change
+// the roots passed in use "/"; names are kept as the system gives them. Only a choice of the user runs the change
 // handler.
 class DriveList : public QComboBox {
 public:
@@ -23,9 +23,12 @@ public:
     void setDriveOf(const QString& path);
     // The folder that a drive opens at: the current folder when it lies on
     // that drive, otherwise the drive's root.
-    static QString currentFolderOf(const QString& drive);
+    QString folderOn(const QString& drive) const;
 
 private:
+    // The row of the drive that holds the path; -1 when none does.
+    int driveIndexOf(const QString& path) const;
+
     std::function<void()> onChange_;
 };
 
@@ -59,7 +62,8 @@ public:
     // Reads the folder again, even when it is the same.
     void setPath(const QString& folder);
     QString path() const { return path_; }
-    QString name(int i) const { return item(i)->text(); }
+    // The file's name as the system gives it (the item shows it as fs::shown).
+    QString name(int i) const;
 
 private:
     QString pattern_;

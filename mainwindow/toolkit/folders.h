@@ -15,6 +15,18 @@ namespace tk::fs {
 std::string systemPath(const QString& path);
 QString fromSystem(const std::string& name);
 
+// A name or path as the lists and labels show it. Two different names never
+// look alike: on POSIX systems a byte that is not UTF-8 shows as \xHH (its
+// value in hexadecimal) and a backslash as \\.
+QString shown(const QString& name);
+
+// The current folder and the user's home folder; empty where there is none.
+QString currentFolder();
+QString homeFolder();
+// The roots of the drives: the drive letters on Windows ("C:/"); elsewhere
+// "/" and the mounted file systems ("/media/usb").
+QStringList drives();
+
 // A folder that exists and can be read and searched.
 bool canOpen(const QString& folder);
 // Something stands at the path, a broken link too.

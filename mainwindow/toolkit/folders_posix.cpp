@@ -1,9 +1,15 @@
 // The save panel's file system on POSIX systems: names as bytes, those that
 // are not UTF-8 kept one code point a byte.
+#include <QFile>
 #include <QRegularExpression>
+#include <QStorageInfo>
 #include <algorithm>
+#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
+#include <fstream>
+#include <pwd.h>
+#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -79,6 +85,66 @@ QString fromSystem(const std::string& name)
         }
     }
     return out;
+}
+
+QString shown(const QString& name)
+{
+    QString out;
+    for (const QChar c : name) {
+        const char16_t u = c.unicode();
+        if (u >= kKept + 0x80 && u <= kKept + 0xFF)
+            out += "\\x" + QString::number(u - kKept, 16).toUpper();
+        else if (c == '\\')
+            out += "\\\\";
+        else
+            out += c;
+    }
+    return out;
+}
+
+QString currentFolder()
+{
+    std::string buf(256, '\0');
+    while (!::getcwd(buf.data(), buf.size())) {
+        if (errno != ERANGE) return {};
+        buf.resize(buf.size() * 2);
+    }
+    return fromSystem(buf.c_str());
+}
+
+QString homeFolder()
+{
+    if (const char* home = std::getenv("HOME"); home && *home) return fromSystem(home);
+    const passwd* pw = ::getpwuid(::getuid());
+    return pw && pw->pw_dir ? fromSystem(pw->pw_dir) : QString();
+}
+
+QStringList drives()
+{
+    // The volumes that Qt counts as drives, named by their mount points'
+    // bytes as the system's table gives them (Qt's own names lose the bytes
+    // that are not UTF-8).
+    QStringList qtRoots, named;
+    for (const QStorageInfo& v : QStorageInfo::mountedVolumes())
+        if (v.isValid()) qtRoots << v.rootPath();
+    std::ifstream table("/proc/self/mountinfo");
+    for (std::string line; std::getline(table, line);) {
+        std::istringstream fields(line);
+        std::string field, at;
+        for (int i = 0; i < 5 && fields >> field; ++i) at = field;
+        // Blanks, tabs, line ends and backslashes stand as \ and three octal digits.
+        std::string point;
+        for (size_t i = 0; i < at.size(); ++i) {
+            const bool escaped = at[i] == '\\' && i + 3 < at.size() && at.find_first_not_of("01234567", i + 1) >= i + 4;
+            point += escaped ? static_cast<char>(std::stoi(at.substr(i + 1, 3), nullptr, 8)) : at[i];
+            if (escaped) i += 3;
+        }
+        if (qtRoots.contains(QFile::decodeName(QByteArray::fromStdString(point)))) named << fromSystem(point);
+    }
+    QStringList roots{"/"};
+    for (const QString& r : table.is_open() ? named : qtRoots)
+        if (!roots.contains(r)) roots << r;
+    return roots;
 }
 
 bool canOpen(const QString& folder)

@@ -9,6 +9,18 @@ namespace tk::fs {
 std::string systemPath(const QString& path) { return path.toStdString(); }
 QString fromSystem(const std::string& name) { return QString::fromStdString(name); }
 
+QString shown(const QString& name) { return name; }
+
+QString currentFolder() { return QDir::currentPath(); }
+QString homeFolder() { return QDir::homePath(); }
+
+QStringList drives()
+{
+    QStringList roots;
+    for (const QFileInfo& d : QDir::drives()) roots << d.absoluteFilePath();
+    return roots;
+}
+
 bool canOpen(const QString& folder) { return QFileInfo(folder).isDir() && QDir(folder).isReadable(); }
 
 bool exists(const QString& path)

@@ -45,13 +45,21 @@ void PictureBox::setBounds(int l, int t, int w, int h)
     tw_ = QRect(l, t, w, h);
     place(this, l, t, w, h);
     area_->setGeometry(contentsRect());
-    setEnabled(l < outOfSight_);
+    enableInSight();
 }
 
 void PictureBox::setOutOfSightFrom(int left)
 {
     outOfSight_ = left;
-    setEnabled(tw_.x() < outOfSight_);
+    enableInSight();
+}
+
+void PictureBox::enableInSight()
+{
+    const bool inSight = tw_.x() < outOfSight_;
+    const QWidget* focus = window()->focusWidget();
+    if (!inSight && focusWhenHidden_ && focus && isAncestorOf(focus)) focusWhenHidden_->setFocus(Qt::OtherFocusReason);
+    setEnabled(inSight);
 }
 
 void PictureBox::setLeft(int l) { setBounds(l, tw_.y(), tw_.width(), tw_.height()); }

@@ -26,6 +26,9 @@ public:
     // of sight: it and its controls take no focus and no input, from the
     // keyboard or the mouse, until a move brings it back.
     void setOutOfSightFrom(int left);
+    // The widget that takes the keyboard focus when the box goes out of sight
+    // while one of its controls holds it.
+    void setFocusWhenHidden(QWidget* w) { focusWhenHidden_ = w; }
 
     // The drawing area: the parent of the box's own controls.
     QWidget* area() const { return area_; }
@@ -73,7 +76,10 @@ private:
 
     QWidget* area_;
     QRect tw_;
+    void enableInSight();
+
     int outOfSight_ = INT_MAX;
+    QWidget* focusWhenHidden_ = nullptr;
     QColor back_ = Qt::white;
     QColor fore_ = Qt::black;
     QImage picture_;

@@ -1,6 +1,9 @@
 // The save panel, its folder, drive and file lists, and the export file.
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -257,12 +260,22 @@ TEST(SaveFailure, CommonReasonsInPortugueseOthersAsTheSystemSaysThem)
         {std::errc::filename_too_long, "o nome do arquivo é longo demais"},
         {std::errc::file_too_large, "o arquivo passa do tamanho permitido"},
         {std::errc::io_error, "erro de leitura ou gravação no disco"},
-        {std::errc::device_or_resource_busy, ""},
+        {std::errc::is_a_directory, "já existe uma pasta com o nome do arquivo"},
+        {std::errc::file_exists, "já existe um arquivo ou pasta com esse nome"},
+        {std::errc::too_many_files_open, "há arquivos abertos demais"},
+        {std::errc::too_many_files_open_in_system, "há arquivos abertos demais"},
+        {std::errc{EDQUOT}, "a cota de espaço do usuário no disco se esgotou"},
+        {std::errc::cross_device_link, "o arquivo pertence a outro disco"},
+        {std::errc::device_or_resource_busy, "o arquivo está em uso por outro programa"},
+        {std::errc::text_file_busy, "o arquivo está em uso por outro programa"},
+        {std::errc::invalid_argument, ""},
     };
     for (const Case& c : cases) {
         const std::error_code generic = std::make_error_code(c.code);
-        // The same cause as the system reports it, where its numbers are the standard ones.
-        for (const std::error_code code : {generic, std::error_code(generic.value(), std::system_category())}) {
+        // The same cause as the system reports it, where the system's number is the standard one.
+        const std::error_code system(generic.value(), std::system_category());
+        const bool standard = system.default_error_condition().category() == std::generic_category();
+        for (const std::error_code code : {generic, standard ? system : generic}) {
             const WriteError e("/tmp/x/ZB-AC.TXT: cannot write: " + code.message(), code);
             const QString expected = *c.reason ? QString::fromUtf8(c.reason) : QString::fromStdString(code.message());
             EXPECT_EQ(failureReason(e), expected) << e.what();
@@ -272,41 +285,163 @@ TEST(SaveFailure, CommonReasonsInPortugueseOthersAsTheSystemSaysThem)
 
 TEST_F(SaveTest, ThePanelStartsAtHomeOrTheProgramsFolderNeverAtTheRoot)
 {
-    const QString home = path("home"), appDir = QCoreApplication::applicationDirPath();
-    ASSERT_TRUE(QDir().mkpath(home));
+    const QByteArray home = QFile::encodeName(path("home")), gone = QFile::encodeName(path("gone"));
+    const QString appDir = QCoreApplication::applicationDirPath();
+    ASSERT_TRUE(QDir().mkpath(path("home")));
     const QByteArray oldHome = qgetenv("HOME");
     const QString oldCurrent = QDir::currentPath();
-    const QByteArray badName = QFile::encodeName(dir.path()) + "/pasta-\xE7\xE3o";  // Latin-1, not UTF-8
+    // A name that is not UTF-8, beside the folder that its lossy reading names.
+    const QByteArray badName = QFile::encodeName(dir.path()) + "/pasta-\xE7\xE3o";
     ASSERT_EQ(mkdir(badName.constData(), 0755), 0);
+    ASSERT_EQ(mkdir(QFile::encodeName(QFile::decodeName(badName)).constData(), 0755), 0);
     struct Case {
         const char* what;
         QByteArray current;  // in the system's bytes
         bool removed;        // the current folder is removed once entered
-        QString home, expected;
+        QByteArray home, expected;
     };
     const Case cases[] = {
-        {"a folder of its own", QFile::encodeName(home), false, "/no-such-home", home},
-        {"a removed folder", QFile::encodeName(path("gone")), true, home, home},
-        {"a name that is not UTF-8", badName, false, home, home},
+        {"a folder of its own", home, false, "/no-such-home", home},
+        {"a removed folder", gone, true, home, home},
+        {"a name that is not UTF-8", badName, false, home, badName},
+        {"a home whose name is not UTF-8", gone, true, badName, badName},
         {"the root", "/", false, home, home},
-        {"a removed folder and no home", QFile::encodeName(path("gone")), true, "/no-such-home", appDir},
-        {"a removed folder and the root as home", QFile::encodeName(path("gone")), true, "/", appDir},
+        {"a removed folder and no home", gone, true, "/no-such-home", QFile::encodeName(appDir)},
+        {"a removed folder and the root as home", gone, true, "/", QFile::encodeName(appDir)},
     };
     for (const Case& c : cases) {
         mkdir(c.current.constData(), 0755);
         ASSERT_EQ(chdir(c.current.constData()), 0) << c.what;
         if (c.removed) QDir(QFile::decodeName(c.current)).removeRecursively();
-        qputenv("HOME", QFile::encodeName(c.home));
+        qputenv("HOME", c.home);
         Form1 f;
-        EXPECT_EQ(f.Dir1->path(), c.expected) << c.what;
-        EXPECT_EQ(f.Pasta, c.expected + "/") << c.what;
-        EXPECT_EQ(f.File1->path(), c.expected) << c.what;
+        EXPECT_EQ(tk::fs::systemPath(f.Dir1->path()), c.expected.toStdString()) << c.what;
+        EXPECT_EQ(tk::fs::systemPath(f.Pasta), c.expected.toStdString() + "/") << c.what;
+        EXPECT_EQ(f.File1->path(), f.Dir1->path()) << c.what;
     }
     qputenv("HOME", oldHome);
     QDir::setCurrent(oldCurrent);
     rmdir(badName.constData());  // a name that the folder's own removal cannot read
 }
 
+TEST_F(SaveTest, ADriveNamedInAnyEncodingOpensItsOwnFolder)
+{
+    // A mounted volume at a name that is not UTF-8, beside a plain folder that
+    // its lossy reading names.
+    const QByteArray mountPoint = QFile::encodeName(dir.path()) + "/caf\xE9";
+    ASSERT_EQ(mkdir(mountPoint.constData(), 0755), 0);
+    ASSERT_TRUE(QDir().mkpath(path(QString::fromUtf8("caf\uFFFD"))));
+    if (std::system(("mount -t tmpfs klimara-test '" + mountPoint.toStdString() + "' 2>/dev/null").c_str()) != 0)
+        GTEST_SKIP() << "no leave to mount a volume here";
+    Form1 f;
+    std::system(("umount '" + mountPoint.toStdString() + "'").c_str());  // the list was read at start
+    const int row = f.Drive1->findData(tk::fs::fromSystem(mountPoint.toStdString()));
+    ASSERT_GE(row, 0) << "the volume is listed by its own name";
+    EXPECT_EQ(f.Drive1->itemText(row), dir.path() + "/caf\\xE9");
+    // Chosen, the volume's folder (mounted or not) is opened, not its look-alike.
+    std::system(("mount -t tmpfs klimara-test '" + mountPoint.toStdString() + "'").c_str());
+    f.show();
+    chooseRow(f.Drive1, row);
+    const std::string opened = tk::fs::systemPath(f.Dir1->path());
+    std::system(("umount '" + mountPoint.toStdString() + "'").c_str());
+    EXPECT_EQ(opened, mountPoint.toStdString());
+}
+
+TEST_F(SaveTest, TwoNamesNeverLookAlike)
+{
+    // Latin-1 "café", the replacement character, UTF-8 "café", a backslash.
+    const std::string top = QFile::encodeName(dir.path()).toStdString();
+    for (const char* name : {"/caf\xE9", "/caf\xEF\xBF\xBD", "/caf\xC3\xA9", "/caf\\xE9"}) {
+        ASSERT_EQ(mkdir((top + name).c_str(), 0755), 0);
+        std::ofstream(top + "/zb" + (name + 1) + ".txt") << "x";
+    }
+    tk::FolderList* list = form->Dir1;
+    list->setPath(dir.path());
+    const int here = list->currentRow();
+    ASSERT_EQ(list->count(), here + 5);
+    QStringList folders, files;
+    for (int i = here + 1; i < list->count(); ++i) folders << list->item(i)->text();
+    for (int i = 0; i < form->File1->count(); ++i) files << form->File1->item(i)->text();
+    folders.sort();
+    files.sort();
+    EXPECT_EQ(folders, (QStringList{"caf\\\\xE9", "caf\\xE9", QString::fromUtf8("café"), QString::fromUtf8("caf\uFFFD")}));
+    EXPECT_EQ(files, (QStringList{"zbcaf\\\\xE9.txt", "zbcaf\\xE9.txt", QString::fromUtf8("zbcafé.txt"), QString::fromUtf8("zbcaf\uFFFD.txt")}));
+
+    // The path label and the messages show the folder as its list item does.
+    chooseText(form->Combo1, "Distrito Federal (DF)");
+    form->SaveUF->trigger();
+    int latin1 = here + 1;
+    while (list->item(latin1)->text() != "caf\\xE9") ++latin1;
+    openFolder(list, latin1);
+    EXPECT_EQ(tk::fs::systemPath(list->path()), top + "/caf\xE9");
+    EXPECT_EQ(form->Label8[1]->caption(), " " + dir.path() + "/caf\\xE9/ZB-DF.TXT");
+    ok();
+    answers = {QMessageBox::No};
+    form->SaveUF->trigger();
+    ok();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.startsWith(dir.path() + "/caf\\xE9/ZB-DF.TXT\r")) << messages[0].text.toStdString();
+    std::filesystem::remove_all(top + "/caf\xE9");  // a name that the folder's own removal cannot read
+    std::filesystem::remove(top + "/zbcaf\xE9.txt");
+}
+
+TEST_F(SaveTest, AFolderNamedLikeTheFileIsNotAskedAboutAndNotWritten)
+{
+    ASSERT_TRUE(QDir().mkpath(path("ZB-AC.TXT/inside")));
+    chooseText(form->Combo1, "Acre (AC)");
+    form->Dir1->setPath(dir.path());
+    ASSERT_EQ(form->File1->count(), 0);
+    answers = {QMessageBox::Yes};
+    ok();
+    ASSERT_EQ(messages.size(), 1u) << "no question";
+    EXPECT_EQ(messages[0].icon, QMessageBox::Information);
+    EXPECT_EQ(messages[0].text, QString::fromUtf8(" O arquivo não foi gravado:\r ") + path("ZB-AC.TXT") +
+                                    QString::fromUtf8("\r já existe uma pasta com o nome do arquivo"));
+    EXPECT_TRUE(QFileInfo(path("ZB-AC.TXT/inside")).isDir());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
+}
+
+TEST_F(SaveTest, ReturnAndEnterPressTheFocusedButtonAndAClosedPanelLeavesTheFocusToTheUnitList)
+{
+    struct Case {
+        const char* what;
+        bool about;  // the About panel, else the save panel
+        QPushButton* Form1::*button;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        bool written;
+    };
+    const Case cases[] = {
+        {"OK by Return", false, &Form1::Command2, Qt::Key_Return, Qt::NoModifier, true},
+        {"OK by keypad Enter", false, &Form1::Command2, Qt::Key_Enter, Qt::KeypadModifier, true},
+        {"OK by Space", false, &Form1::Command2, Qt::Key_Space, Qt::NoModifier, true},
+        {"Cancela by Return", false, &Form1::Command3, Qt::Key_Return, Qt::NoModifier, false},
+        {"Cancela by Space", false, &Form1::Command3, Qt::Key_Space, Qt::NoModifier, false},
+        {"About's OK by Return", true, &Form1::Command1, Qt::Key_Return, Qt::NoModifier, false},
+        {"About's OK by keypad Enter", true, &Form1::Command1, Qt::Key_Enter, Qt::KeypadModifier, false},
+        {"About's OK by Space", true, &Form1::Command1, Qt::Key_Space, Qt::NoModifier, false},
+    };
+    activate(form.get());
+    chooseText(form->Combo1, "Distrito Federal (DF)");
+    form->Dir1->setPath(dir.path());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(path("ZB-DF.TXT"));
+        (c.about ? form->About : form->SaveUF)->trigger();
+        QPushButton* b = (*form).*c.button;
+        b->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(b->hasFocus());
+        press(c.key, c.mods);
+        EXPECT_EQ(left(), kAllHidden);
+        EXPECT_EQ(QFileInfo::exists(path("ZB-DF.TXT")), c.written);
+        EXPECT_EQ(QApplication::focusWidget(), form->Combo1);
+        // The arrow keys act on the unit list at once.
+        press(Qt::Key_Down);
+        EXPECT_EQ(form->Combo1->currentText(), "Espírito Santo (ES)");
+        chooseText(form->Combo1, "Distrito Federal (DF)");
+    }
+    EXPECT_TRUE(messages.empty());
+}
 TEST_F(SaveTest, FoldersAndFilesNamedInAnyEncodingAreListedAndReached)
 {
     const std::string latin1 = QFile::encodeName(dir.path()).toStdString() + "/Constru\xE7\xE3o";  // not UTF-8
