@@ -45,32 +45,36 @@ HANDLE handleOf(Handle h) { return reinterpret_cast<HANDLE>(h); }
 
 // What stands behind ERROR_ACCESS_DENIED, which Windows gives for several
 // causes: a read-only medium, a folder at the name, a file in use.
-DWORD causeOfDenial(const std::wstring& path, bool replacing)
+std::errc causeOfDenial(const std::wstring& path, bool replacing)
 {
     wchar_t volume[MAX_PATH + 1];
     DWORD flags = 0;
     if (GetVolumePathNameW(path.c_str(), volume, MAX_PATH + 1) &&
         GetVolumeInformationW(volume, nullptr, 0, nullptr, nullptr, &flags, nullptr, 0) &&
         (flags & FILE_READ_ONLY_VOLUME))
-        return ERROR_WRITE_PROTECT;
-    if (!replacing) return ERROR_ACCESS_DENIED;
+        return std::errc::read_only_file_system;
+    if (!replacing) return std::errc::permission_denied;
     const DWORD attrs = GetFileAttributesW(path.c_str());
-    if (attrs != INVALID_FILE_ATTRIBUTES && (attrs & FILE_ATTRIBUTE_DIRECTORY)) return ERROR_DIRECTORY_NOT_SUPPORTED;
+    if (attrs != INVALID_FILE_ATTRIBUTES && (attrs & FILE_ATTRIBUTE_DIRECTORY)) return std::errc::is_a_directory;
     // Open elsewhere without leave to be deleted: the file is in use.
     const HANDLE probe = CreateFileW(path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (probe != INVALID_HANDLE_VALUE) {
         CloseHandle(probe);
-        return ERROR_ACCESS_DENIED;
+        return std::errc::permission_denied;
     }
     const DWORD why = GetLastError();
-    return why == ERROR_SHARING_VIOLATION || why == ERROR_LOCK_VIOLATION ? why : ERROR_ACCESS_DENIED;
+    return why == ERROR_SHARING_VIOLATION || why == ERROR_LOCK_VIOLATION ? std::errc::device_or_resource_busy
+                                                                         : std::errc::permission_denied;
 }
 
+// A failure of a call on the path, its denial told by its cause.
 bool deniedOr(const std::wstring& path, bool replacing, Failure& f)
 {
-    if (GetLastError() == ERROR_ACCESS_DENIED) SetLastError(causeOfDenial(path, replacing));
-    return failed(f);
+    const bool denied = GetLastError() == ERROR_ACCESS_DENIED;
+    failed(f);
+    if (denied) f.code = std::make_error_code(causeOfDenial(path, replacing));
+    return false;
 }
 
 }  // namespace
@@ -88,7 +92,6 @@ std::error_code codeOf(unsigned long err)
     case ERROR_INVALID_DRIVE: return std::make_error_code(std::errc::no_such_file_or_directory);
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION: return std::make_error_code(std::errc::device_or_resource_busy);
-    case ERROR_DIRECTORY_NOT_SUPPORTED: return std::make_error_code(std::errc::is_a_directory);
     case ERROR_WRITE_PROTECT: return std::make_error_code(std::errc::read_only_file_system);
     case ERROR_FILENAME_EXCED_RANGE: return std::make_error_code(std::errc::filename_too_long);
     case ERROR_FILE_TOO_LARGE: return std::make_error_code(std::errc::file_too_large);
