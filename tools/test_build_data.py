@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Tests of the data builder (python3 tools/test_build_data.py); not part of CI."""
 import itertools
+import math
 import random
 import sys
 import unittest
@@ -10,7 +11,7 @@ sys.path.insert(0, __import__("os").path.dirname(__file__))
 import zone_agreement as Z  # noqa: E402
 from databuilder import facts as F, outline as O, seats as S  # noqa: E402
 from databuilder.assign import assign  # noqa: E402
-from databuilder.estimate import ALT_SCALE, Estimator, point  # noqa: E402
+from databuilder.estimate import ALT_SCALE, SHARE, Estimator, point  # noqa: E402
 from databuilder.build import check_whole, whole_table  # noqa: E402
 from databuilder.emit import emit  # noqa: E402
 from databuilder.flow import Flow  # noqa: E402
@@ -143,16 +144,59 @@ class PlaceTest(unittest.TestCase):
             verify(w)
 
 
+def cluster(lat, lon, alt, zone, n, step=0.1):
+    """n known entries of one zone in a row eastwards from (lat, lon in degrees, alt in m)."""
+    return [((lat, lon + step * j, alt), zone, f"{zone}/{lat}/{j}") for j in range(n)]
+
+
+# A zone that no open entry's neighbours hold, as Paraná's zone 4: the known entries of it
+# lie far to the north-east at 600 m; the open entries stand by the border on the plateau
+# (sure votes of zone 3) or on the coast between zone-3 and zone-5 towns (split votes,
+# their heaviest zone being one the counts leave out, so that none can follow its vote).
+NORTH = cluster(-23.2, 50.0, 500, 3, 6)
+COAST = cluster(-25.5, 48.3, 10, 3, 3) + cluster(-25.9, 48.3, 10, 5, 3)
+FAR = cluster(-21.0, 47.5, 600, 4, 3)
+
+
 class AssignTest(unittest.TestCase):
-    def test_zone_outside_every_vote_goes_to_the_entry_nearest_it(self):
-        # Zone 2 is in no vote; entry 4 lies next to a known entry of zone 2, entry 3 far from any.
-        w = small_unit(zone_counts=[0, 1, 1, 0, 0, 0, 0, 2])
-        votes = {1: {8: 1.0}, 2: {8: 1.0}, 3: {3: 0.6, 8: 0.4}, 4: {3: 1.0}}
-        reach = {1: {8: 0.0}, 2: {8: 0.0}, 3: {2: 3.0, 3: 0.1, 8: 0.1}, 4: {2: 0.1, 3: 0.0}}
-        assign(w, votes)
-        self.assertEqual(w.zone, {1: 8, 2: 8, 3: 2, 4: 3})  # the vote alone: zone 2 is a dump
-        assign(w, votes, reach)
-        self.assertEqual(w.zone, {1: 8, 2: 8, 3: 3, 4: 2})
+    def test_a_zone_outside_every_vote_goes_where_similar_places_hold_it(self):
+        # (what, known entries, open entries (lat, lon, alt) 1 to 4, unit zone counts, zones)
+        cases = [
+            ("to the plateau town nearest the zone's places, not to a split vote on the coast",
+             NORTH + COAST + FAR,
+             [(-23.2, 50.05, 520), (-23.3, 50.4, 520), (-25.75, 48.4, 10), (-25.8, 48.45, 10)],
+             [0, 0, 3, 1, 0, 0, 0, 0], {1: 4, 2: 3, 3: 3, 4: 3}),
+            ("to the town whose altitude is like the zone's places, of two beside each other",
+             NORTH + cluster(-24.0, 50.0, 1200, 1, 3),
+             [(-23.2, 50.2, 400), (-23.2, 50.25, 1000), (-23.25, 50.2, 520), (-23.25, 50.25, 520)],
+             [1, 0, 3, 0, 0, 0, 0, 0], {1: 3, 2: 1, 3: 3, 4: 3}),
+            ("where the vote holds it, by the vote",
+             NORTH + COAST + FAR,
+             [(-23.2, 50.05, 520), (-23.3, 50.4, 520), (-25.7, 48.4, 10), (-25.95, 48.4, 10)],
+             [0, 0, 3, 0, 1, 0, 0, 0], {1: 3, 2: 3, 3: 3, 4: 5}),
+        ]
+        for what, known, spots, counts, zones in cases:
+            with self.subTest(what):
+                est = Estimator(known)
+                w = small_unit(zone_counts=counts)
+                probs = {i: est.estimate(q)[1] for i, q in enumerate(spots, 1)}
+                self.assertEqual(assign(w, probs), [1, 2, 3, 4])
+                self.assertEqual(w.zone, zones)
+
+    def test_least_total_minus_log_p(self):
+        # Against every assignment that meets the counts, on random probabilities.
+        rnd = random.Random(7)
+        for _ in range(30):
+            counts = [0] * 8
+            for _ in range(4):
+                counts[rnd.choice((0, 2, 4))] += 1
+            raw = {i: [rnd.random() ** 3 + 1e-3 for _ in range(8)] for i in range(1, 5)}
+            probs = {i: {z: v / sum(r) for z, v in enumerate(r, 1)} for i, r in raw.items()}
+            w = small_unit(zone_counts=counts)
+            assign(w, probs)
+            cost = [[-math.log(probs[i][z]) for z in range(1, 9)] for i in range(1, 5)]
+            got = sum(cost[i - 1][w.zone[i] - 1] for i in range(1, 5))
+            self.assertAlmostEqual(got, best_by_brute_force(cost, counts), delta=0.01)
 
 
 class EstimateTest(unittest.TestCase):
@@ -162,7 +206,23 @@ class EstimateTest(unittest.TestCase):
                          (point(-2000, 4500, 100 + 2 * ALT_SCALE), 3, "c")], k=2)
         self.assertEqual([round(d, 9) for d, _ in est.nearest(base)], [1.0, 1.0])
         self.assertEqual(est.vote(base), {1: 0.5, 2: 0.5})
-        self.assertEqual(est.leave_one_out(), (0, 3))
+        self.assertEqual(est.leave_one_out()[:2], (0, 3))
+
+    def test_probabilities(self):
+        est = Estimator(NORTH + COAST + FAR + cluster(-10.0, 40.0, 300, 8, 2))
+        plateau, coast = est.estimate((-23.2, 50.05, 520)), est.estimate((-25.7, 48.4, 10))
+        for vote, p in (plateau, coast):
+            self.assertAlmostEqual(sum(p.values()), 1.0)
+            for z in (3, 4, 5, 8):           # every zone that a known entry holds
+                self.assertGreater(p[z], 0.0)
+            for z in (1, 2, 6, 7):           # none holds these
+                self.assertEqual(p[z], 0.0)
+            for z, share in vote.items():
+                self.assertGreaterEqual(p[z], (1 - SHARE) * share)
+        self.assertEqual(plateau[0], {3: 1.0})
+        self.assertEqual(set(coast[0]), {3, 5})
+        self.assertGreater(plateau[1][4], 2 * coast[1][4])  # nearer the places of zone 4
+        self.assertGreater(plateau[1][4], plateau[1][8])    # and nearer them than those of zone 8
 
 
 class InsideTest(unittest.TestCase):

@@ -1,15 +1,14 @@
 """The zones of the entries the facts leave open: the assignment that meets every
-zone count exactly and agrees most with the estimates (a minimum-cost flow)."""
+zone count exactly and is the likeliest by the estimates, the least sum of -log p
+over the open entries (a minimum-cost flow)."""
+import math
+
 from .facts import fail, group_ids, group_label, known_zones
 from .flow import Flow
 from .place import scopes
 from .work import Band, rng
 
-MOVE = 100000  # cost of one step outside a zone's ranges: any move outweighs every vote
-VOTE = 1000    # cost of a zone against a whole vote
-OFF = 1000     # cost of a zone other than the vote's heaviest: as many as can follow their vote
-REACH = 300    # cost of a zone per degree to its nearest known entry
-FAR = 10.0     # the reach of a zone that no known entry holds
+NATS = 1000  # cost units of one nat of -log p: costs are whole numbers
 
 
 def count_sets(w):
@@ -44,10 +43,14 @@ def outside(w, i, z):
     return d
 
 
-def assign(w, votes, reach=None):
-    """Sets w.zone of every entry; votes: open entry -> {zone: share}; reach: open
-    entry -> {zone: distance to its nearest known entry}, which ranks the zones
-    that the vote leaves out."""
+def costs(probs):
+    """(entry, zone) -> -log p in whole cost units, for every zone of p > 0."""
+    return {(i, z): round(NATS * -math.log(p)) for i, ps in probs.items() for z, p in ps.items() if p > 0}
+
+
+def assign(w, probs):
+    """Sets w.zone of every entry; probs: open entry -> {zone: probability}. A step
+    outside a zone's ranges costs more than any entry's -log p, so the ranges come first."""
     fixed = known_zones(w.facts)
     w.zone = dict(fixed)
     opened = [i for i in w.ids if i not in fixed]
@@ -71,18 +74,16 @@ def assign(w, votes, reach=None):
         for z in range(8):
             to = sink if parent is None else nodes[parent][z]
             g.edge(nodes[k][z], to, rem[k][z], 0)
+    vote = costs({i: probs[i] for i in opened})
+    move = 1 + max(vote.values(), default=0)
     edges = {}
-    best = {i: max(sorted(votes[i]), key=votes[i].get) if votes[i] else None for i in opened}
     for i in opened:
         e = g.node()
         g.edge(src, e, 1, 0)
         home = max(k for k, (_, ids, _) in enumerate(sets) if i in ids)
         for z in range(1, 9):
-            if rem[0][z - 1] > 0:
-                cost = round(MOVE * outside(w, i, z)) + round(VOTE * (1 - votes[i].get(z, 0.0)))
-                cost += OFF * (z != best[i])
-                if reach is not None:
-                    cost += round(REACH * min(reach[i].get(z, FAR), FAR))
+            if rem[0][z - 1] > 0 and (i, z) in vote:
+                cost = round(move * outside(w, i, z)) + vote[(i, z)]
                 edges[(i, z)] = g.edge(e, nodes[home][z - 1], 1, cost)
     if g.run(src, sink, len(opened)) < len(opened):
         fail(w.ab, "no assignment of the open zones meets the zone counts")

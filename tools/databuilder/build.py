@@ -4,7 +4,7 @@ import math
 from . import estimate as E, facts as F, measure as M, outline, seats as S
 from .assign import assign
 from .emit import emit
-from .estimate import PREVIOUS, Estimator, point, tune
+from .estimate import PREVIOUS, Estimator, point, tune, tune_blend
 from .place import keep_inside, settle
 from .verify import problems, verify
 from .work import Work, text
@@ -88,8 +88,12 @@ def outside_lines(w):
     return [f"Open or moved positions more than {OUT_KM} km outside the unit: {len(out)}"] + out
 
 
-def estimate_lines(w, seats, est, votes, opened, start, before):
-    """Settings, leave-one-out agreement and open zones against their votes, before and after."""
+FEW = 10  # a zone of at most this many of the unit's entries has them listed
+
+
+def estimate_lines(w, seats, est, votes, probs, opened, start, before):
+    """Settings, leave-one-out figures, the open zones against their votes (before and
+    after) and their -log p, and the entries of the unit's scarce zones."""
     ab = w.ab
     prev = estimator([], previous=True)
     mine = {(ab, i) for i in w.ids}
@@ -100,28 +104,49 @@ def estimate_lines(w, seats, est, votes, opened, start, before):
            f"Before: the settings before, on the same values: the {prev.k} nearest, {prev.alt_scale:g} m a degree, "
            f"1 / (d + {prev.near:g})^{prev.power}"]
     for label, e in (("after", est), ("before", prev)):
-        ok, n = e.leave_one_out()
-        own_ok, own_n = e.leave_one_out(mine)
+        ok, n, _ = e.leave_one_out()
+        own_ok, own_n, _ = e.leave_one_out(mine)
         out.append(f"  leave-one-out agreement {label}: {ok}/{n} ({100 * ok / n:.1f} %)"
                    + (f", {own_ok}/{own_n} on this unit's" if own_n else ""))
+    _, n, loss = est.leave_one_out()
+    _, own_n, own_loss = est.leave_one_out(mine)
+    out.append(f"Zone probabilities: {1 - est.share:g} x the vote + {est.share:g} x the country's, where every "
+               f"known entry weighs exp(-d / {est.spread:g}), d in degrees as above (chosen by leave-one-out: "
+               f"tools/reports/estimates.txt); the open zones are the assignment of least total -log p that "
+               f"meets every zone count")
+    out.append(f"  leave-one-out mean -log p of the known entries' zones: {loss:.3f} over {n}"
+               + (f", {own_loss:.3f} over this unit's {own_n}" if own_n else ""))
     same = sum(1 for i in opened if w.zone[i] == Estimator.best(votes[i]))
     nb = neighbours()
     near = {i: nb.vote(M.seat_point(seats[i - 1])) for i in opened}
     agree = sum(1 for i in opened if w.zone[i] == near[i])
+    nats = {i: -math.log(probs[i][w.zone[i]]) for i in opened}
     if opened:
+        likeliest = sum(-math.log(max(probs[i].values())) for i in opened) / len(opened)
+        out.append(f"  mean -log p of the open zones: {sum(nats.values()) / len(opened):.3f} over {len(opened)} "
+                   f"(each at its likeliest zone, without the counts: {likeliest:.3f})")
         out.append(f"  open zones equal to their own vote: after {same}/{len(opened)} "
                    f"({100 * same / len(opened):.1f} %), before {before}/{len(opened)} "
                    f"({100 * before / len(opened):.1f} %)")
         out.append(f"  open zones equal to the vote of their {M.K} nearest known-zone entries at real seats "
                    f"(1/km; tools/zone_agreement.py): {agree}/{len(opened)} ({100 * agree / len(opened):.1f} %)")
-    off = sorted((votes[i].get(w.zone[i], 0.0) - max(votes[i].values()), i)
-                 for i in opened if w.zone[i] != Estimator.best(votes[i]))
-    out.append(f"Open zones other than their own vote, worst first: {len(off)}")
+    off = sorted((-nats[i], i) for i in opened if w.zone[i] != Estimator.best(votes[i]))
+    out.append(f"Open zones other than their own vote, least likely first: {len(off)}")
     for _, i in off:
         shares = ", ".join(f"{z}: {p:.2f}" for z, p in sorted(votes[i].items()))
-        out.append(f"  entry {i} {w.name(i)!r}: zone {w.zone[i]}, vote {Estimator.best(votes[i])} ({shares}); "
-                   f"{text('alt', start[i]['alt'])} m" + ("" if near[i] == w.zone[i] else
-                                                          f"; {M.K} nearest at real seats: {near[i]}"))
+        out.append(f"  entry {i} {w.name(i)!r}: zone {w.zone[i]} (p {probs[i][w.zone[i]]:.4f}), "
+                   f"vote {Estimator.best(votes[i])} ({shares}); {text('alt', start[i]['alt'])} m"
+                   + ("" if near[i] == w.zone[i] else f"; {M.K} nearest at real seats: {near[i]}"))
+    counts = w.facts["zone_counts"]
+    scarce = [z for z in range(1, 9) if 0 < counts[z - 1] <= FEW]
+    out.append(f"Entries of the zones that hold at most {FEW} of the unit's: "
+               + (", ".join(f"zone {z} ({counts[z - 1]})" for z in scarce) or "none"))
+    for z in scarce:
+        for i in w.ids:
+            if w.zone[i] == z:
+                v = w.vals[i]
+                out.append(f"  zone {z}: entry {i} {w.name(i)!r}: {text('lat', v['lat'])}, {text('lon', v['lon'])}, "
+                           f"{v['alt']} m" + (f"; p {probs[i][z]:.4f}" if i in probs else "; known"))
     return out
 
 
@@ -176,12 +201,13 @@ def build_open(facts):
     prev = estimator(notes, previous=True)
     found = {i: prev.estimate(point(**start[i])) for i in opened_ids}
     votes = {i: v for i, (v, _) in found.items()}
-    for i in assign(w, votes, {i: r for i, (_, r) in found.items()}):
+    for i in assign(w, {i: p for i, (_, p) in found.items()}):
         before += w.zone[i] == Estimator.best(votes[i])
     est = estimator([])
     found = {i: est.estimate(point(**start[i])) for i in opened_ids}
     votes = {i: v for i, (v, _) in found.items()}
-    opened = assign(w, votes, {i: r for i, (_, r) in found.items()})
+    probs = {i: p for i, (_, p) in found.items()}
+    opened = assign(w, probs)
     settle(w, with_zones=True)
     keep_inside(w, problems)
     verify(w)
@@ -206,7 +232,7 @@ def build_open(facts):
     for i, k, a, b, why in mv:
         lines.append(f"  entry {i} {w.name(i)!r}: {k} {text(k, a)} -> {text(k, b)} ({'; '.join(why)})")
     lines += outside_lines(w)
-    lines += estimate_lines(w, seats, est, votes, opened, start, before)
+    lines += estimate_lines(w, seats, est, votes, probs, opened, start, before)
     lines += ["  " + x for x in notes]
     return table_rows(w), lines
 
@@ -263,8 +289,21 @@ def tune_report():
     lines += [show(r) for r in res if (r[2], r[3], r[4], r[5]) == tuple(PREVIOUS.values())] + [""]
     now = (E.K, E.ALT_SCALE, E.POWER, E.NEAR)
     rank = next(k for k, r in enumerate(res, 1) if r[2:] == now)
-    lines += ["Chosen (rank %d):" % rank, show(res[rank - 1])] + ["  " + x.strip() for x in
-                                                                  E.__doc__.split("\n")[5:]]
+    doc = [x.strip() for x in E.__doc__.split("\n")]
+    gap = doc.index("", 3)
+    lines += ["Chosen (rank %d):" % rank, show(res[rank - 1])] + ["  " + x for x in doc[6:gap]] + [""]
+    blend = sorted(tune_blend(known, part), key=lambda r: (r[0], r[1], r[2:]))
+    lines += ["Leave-one-out mean -log p of each known entry's zone, the chosen vote blended with the",
+              "country's share: p = (1 - share) x vote + share x country, every known entry weighing",
+              "exp(-d / spread) in the country's, d in degrees (the vote's altitude scale). Over all",
+              f"the known entries and over the {m} in the units with open zones; the less the better.",
+              "Best first; then each spread's best; then each share's best.", ""]
+    row = "  {:.4f}  {:.4f}  share {:<5g}  spread {:g}".format
+    lines += [row(*r) for r in blend[:15]] + [""]
+    lines += [row(*next(r for r in blend if r[3] == x)) for x in sorted({r[3] for r in blend})] + [""]
+    lines += [row(*next(r for r in blend if r[2] == x)) for x in sorted({r[2] for r in blend})] + [""]
+    rank = next(k for k, r in enumerate(blend, 1) if r[2:] == (E.SHARE, E.SPREAD))
+    lines += ["Chosen (rank %d):" % rank, row(*blend[rank - 1])] + ["  " + x for x in doc[gap + 1:]]
     path = REPORTS / "estimates.txt"
     path.write_text("\n".join(lines) + "\n", encoding="utf-8")
     return path
