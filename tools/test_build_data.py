@@ -15,8 +15,8 @@ from databuilder.estimate import ALT_SCALE, SHARE, Estimator, point  # noqa: E40
 from databuilder.build import check_whole, whole_table  # noqa: E402
 from databuilder.emit import emit  # noqa: E402
 from databuilder.flow import Flow  # noqa: E402
-from databuilder.place import keep_inside, settle  # noqa: E402
-from databuilder.verify import verify  # noqa: E402
+from databuilder.place import keep_inside, settle, together  # noqa: E402
+from databuilder.verify import problems, verify  # noqa: E402
 from databuilder.work import Work  # noqa: E402
 
 
@@ -260,6 +260,36 @@ class InsideTest(unittest.TestCase):
         w = self.remigio(lat=-7.47, lon=37.06)
         self.assertEqual(keep_inside(w, lambda w: []), [])
         self.assertEqual((w.vals[1]["lat"], w.vals[1]["lon"]), (-747, 3706))
+
+    def test_moves_chosen_together(self):
+        # Remígio must move into zone 6's box, whose top latitude (-7.47) no seat holds; Nova
+        # Olinda stands 0.01 degree below it. Entries 3 and 4 hold the box's other sides.
+        # (what, Nova Olinda's given row, Remígio after, Nova Olinda after, km before and after)
+        cases = [
+            ("Nova Olinda takes the top latitude: Remígio goes to the nearest point of the box and the unit",
+             {}, (-752, 3706), (-747, 3804), {1: (199.0, 152.2), 2: (0.0, 1.1)}),
+            ("Nova Olinda's latitude is given: Remígio keeps the top latitude",
+             {"lat": -7.48}, (-747, 3754), (-748, 3804), {1: (199.0, 199.0)}),
+        ]
+        for what, row, remigio, olinda, apart in cases:
+            with self.subTest(what):
+                f = {"uf": 15, "abbrev": "PB", "name": "X", "region": "northeast", "file": "x", "count": 4,
+                     "split": None, "names": ["Remígio", "Nova Olinda", "C", "D"], "main": [],
+                     "rows": [{"entry": 3, "lat": -8.07, "lon": 37.06}, {"entry": 4, "lat": -7.6, "lon": 38.19}]
+                     + ([dict(row, entry=2)] if row else []),
+                     "zone_counts": [0, 0, 0, 0, 0, 4, 0, 0],
+                     "zone_ranges": {"6": {"lat": [-8.07, -7.47], "lon": [37.06, 38.19]}}}
+                w = Work(f)
+                w.fixed = {i: set(g) for i, g in F.given_values(f).items()}
+                w.vals = {1: {"lat": -690, "lon": 3583, "alt": 593}, 2: {"lat": -748, "lon": 3804, "alt": 319},
+                          3: {"lat": -807, "lon": 3706, "alt": 632}, 4: {"lat": -760, "lon": 3819, "alt": 500}}
+                w.zone = {i: 6 for i in w.ids}
+                settle(w, with_zones=True)
+                self.assertEqual(keep_inside(w, problems), [])
+                got = together(w, problems)
+                self.assertEqual(problems(w), [])
+                self.assertEqual([(w.vals[i]["lat"], w.vals[i]["lon"]) for i in (1, 2)], [remigio, olinda])
+                self.assertEqual({i: (round(a, 1), round(b, 1)) for i, (a, b) in got.items()}, apart)
 
     def test_outside_km(self):
         self.assertEqual(O.outside_km("PB", -7.12, 34.86), 0.0)     # João Pessoa

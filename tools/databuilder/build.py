@@ -5,7 +5,7 @@ from . import estimate as E, facts as F, measure as M, outline, seats as S
 from .assign import assign
 from .emit import emit
 from .estimate import PREVIOUS, Estimator, point, tune, tune_blend
-from .place import keep_inside, settle
+from .place import keep_inside, settle, together
 from .verify import problems, verify
 from .work import Work, text
 
@@ -210,6 +210,7 @@ def build_open(facts):
     opened = assign(w, probs)
     settle(w, with_zones=True)
     keep_inside(w, problems)
+    apart = together(w, problems)
     verify(w)
 
     lines = [f"{facts['name']} ({ab}): {w.n} entries from tools/units/{ab}.json and tools/data/seats.csv", ""]
@@ -231,6 +232,11 @@ def build_open(facts):
     lines.append(f"Moves: {len(mv)}")
     for i, k, a, b, why in mv:
         lines.append(f"  entry {i} {w.name(i)!r}: {k} {text(k, a)} -> {text(k, b)} ({'; '.join(why)})")
+    total = [sum(d[n] for d in apart.values()) for n in (0, 1)]
+    lines.append(f"Moved seats, km from the seat: moved one by one -> chosen together "
+                 f"(total {total[0]:.1f} -> {total[1]:.1f} km): {len(apart)}")
+    for i, (a, b) in sorted(apart.items()):
+        lines.append(f"  entry {i} {w.name(i)!r}: {a:.1f} -> {b:.1f} km")
     lines += outside_lines(w)
     lines += estimate_lines(w, seats, est, votes, probs, opened, start, before)
     lines += ["  " + x for x in notes]

@@ -1,8 +1,10 @@
 """Bringing real values into line with the facts, by the least move."""
+import heapq
 import math
 
 from . import outline
 from .facts import KEYS, fail, group_ids, group_label, scale
+from .measure import km
 from .work import Band, rng
 
 EXT = {"north": ("lat", True), "south": ("lat", False), "east": ("lon", False),
@@ -232,3 +234,146 @@ def keep_inside(w, problems, reach=300):
         w.set(i, "lat", a, "inside the unit")
         w.set(i, "lon", b, "inside the unit")
     return left
+
+
+def seat_of(w, i):
+    """(lat, lon) in steps of entry i before any move."""
+    return tuple(w.start.get((i, k), w.vals[i][k]) for k in ("lat", "lon"))
+
+
+def km_apart(a, b):
+    """km between two positions in steps."""
+    return km((a[0] / 100, a[1] / 100), (b[0] / 100, b[1] / 100))
+
+
+def position_ranges(w, i):
+    """(why, members, key, lo, hi) of every latitude and longitude range that entry i
+    keeps: its scopes' and its zone's in them, with the entries that keep the same
+    range (of which one must reach each finite bound)."""
+    out = []
+    z = w.zone.get(i)
+    for label, ids, f in scopes(w):
+        if i not in ids:
+            continue
+        zone_ids = [j for j in ids if w.zone.get(j) == z]
+        for why, members, pairs in ((label, ids, f.get("ranges") or {}),
+                                    (f"{label} zone {z}", zone_ids, (f.get("zone_ranges") or {}).get(str(z)) or {})):
+            for k, pair in pairs.items():
+                if k in ("lat", "lon"):
+                    out.append((f"{why} {k} range", members, k) + rng(k, pair))
+    return out
+
+
+def spot(w, i, pin=None, limit=math.inf):
+    """The allowed position nearest entry i's seat: inside its box and, away from its
+    seat, inside its unit; pin: (key, value) that it must hold. None if none lies
+    within limit km."""
+    seat = seat_of(w, i)
+    box = position_box(w, i)
+    if pin is not None:
+        k, v = pin
+        box[k] = [max(box[k][0], v), min(box[k][1], v)]
+    steps = {"lat": limit / 1.1, "lon": limit / (1.1 * math.cos(math.radians(seat[0] / 100)))}
+    span = []
+    for n, k in enumerate(("lat", "lon")):
+        lo, hi = max(box[k][0], seat[n] - steps[k]), min(box[k][1], seat[n] + steps[k])
+        if not w.free(i, k):
+            lo, hi = max(lo, seat[n]), min(hi, seat[n])
+        if lo > hi:
+            return None
+        span.append(range(math.ceil(lo), math.floor(hi) + 1))
+    for d, a, b in sorted((km_apart(seat, (a, b)), a, b) for a in span[0] for b in span[1]):
+        if d > limit:
+            break
+        if (a, b) == seat or outline.inside(w.ab, a / 100, b / 100):
+            return (a, b)
+    return None
+
+
+def together(w, problems, holders=4, tries=4000):
+    """Chooses the unit's moved positions together: the least total distance from the
+    seats that keeps every fact (problems(w) empty) and every moved position inside the
+    unit, starting from the positions moved one by one. Each moved entry may take its
+    nearest allowed point, free or holding one of its bounds; a bound that a moved entry
+    was moved onto may go instead to any of the `holders` other entries of its range
+    that reach it with the least move. The combinations are tried cheapest first (at
+    most `tries` of them); without one that keeps the facts, the positions stay.
+    Returns entry -> (km from its seat before, after) of every entry moved either way."""
+    keys = ("lat", "lon")
+    now = {i: (w.vals[i]["lat"], w.vals[i]["lon"]) for i in w.ids}
+    moved = [i for i in w.ids if now[i] != seat_of(w, i)]
+    if not moved:
+        return {}
+    limit = sum(km_apart(seat_of(w, i), now[i]) for i in moved)
+    options = {}
+    for i in moved:
+        pins = [None] + [(k, v) for _, _, k, lo, hi in position_ranges(w, i) for v in (lo, hi) if math.isfinite(v)]
+        options[i] = {now[i]} | {p for p in (spot(w, i, pin, limit) for pin in pins) if p is not None}
+    for i in moved:
+        for _, members, k, lo, hi in position_ranges(w, i):
+            n = keys.index(k)
+            if now[i][n] not in (lo, hi) or seat_of(w, i)[n] == now[i][n]:
+                continue
+            near = []
+            for j in members:
+                if j not in moved and w.free(j, k):
+                    p = spot(w, j, (k, now[i][n]), limit)
+                    if p is not None:
+                        near.append((km_apart(seat_of(w, j), p), j, p))
+            for _, j, p in sorted(near)[:holders]:
+                options.setdefault(j, {now[j]}).add(p)
+    ids = sorted(options)
+    lists = [sorted((km_apart(seat_of(w, i), p), p) for p in options[i]) for i in ids]
+    chosen = None
+    heap = [(sum(c[0][0] for c in lists), (0,) * len(ids))]
+    seen = {heap[0][1]}
+    for _ in range(tries):
+        if not heap:
+            break
+        total, pick = heapq.heappop(heap)
+        for i, c, n in zip(ids, lists, pick):
+            w.vals[i]["lat"], w.vals[i]["lon"] = c[n][1]
+        if not problems(w):
+            chosen = pick
+            break
+        for m, n in enumerate(pick):
+            nxt = pick[:m] + (n + 1,) + pick[m + 1:]
+            if n + 1 < len(lists[m]) and nxt not in seen:
+                seen.add(nxt)
+                heapq.heappush(heap, (total - lists[m][n][0] + lists[m][n + 1][0], nxt))
+    for i in ids:
+        w.vals[i]["lat"], w.vals[i]["lon"] = now[i]
+    if chosen is not None:
+        new = {i: c[n][1] for i, c, n in zip(ids, lists, chosen) if c[n][1] != now[i]}
+        seats = {i: seat_of(w, i) for i in new}
+        for i, p in new.items():
+            w.vals[i]["lat"], w.vals[i]["lon"] = p
+        why = {i: reasons(w, i, seats[i]) for i in new}
+        for i, p in new.items():
+            for k, v, was in zip(keys, p, now[i]):
+                w.vals[i][k] = w.start.pop((i, k), was)
+                w.why.pop((i, k), None)
+                w.set(i, k, v, why[i][k])
+    out = {}
+    for i in ids:
+        d = (km_apart(seat_of(w, i), now[i]), km_apart(seat_of(w, i), (w.vals[i]["lat"], w.vals[i]["lon"])))
+        if max(d) > 0:
+            out[i] = d
+    return out
+
+
+def reasons(w, i, seat):
+    """Key -> why entry i's position lies away from its seat: the ranges that leave the
+    seat out, the bounds that it reaches and no other entry does, else its unit's outline."""
+    p = (w.vals[i]["lat"], w.vals[i]["lon"])
+    box = position_box(w, i)
+    out = {}
+    for n, k in enumerate(("lat", "lon")):
+        why = [label for label, _, kk, lo, hi in position_ranges(w, i) if kk == k and not lo <= seat[n] <= hi]
+        why += [f"{label} reached" for label, members, kk, lo, hi in position_ranges(w, i)
+                if kk == k and lo <= seat[n] <= hi and p[n] in (lo, hi) and p[n] != seat[n]
+                and all(w.vals[j][k] != p[n] for j in members if j != i)]
+        if p[n] != min(max(seat[n], box[k][0]), box[k][1]) and not any(x.endswith("reached") for x in why):
+            why.append("inside the unit")
+        out[k] = "; ".join(why)
+    return out
