@@ -3,18 +3,20 @@
 import itertools
 import math
 import random
+import re
 import sys
 import unittest
 
 sys.path.insert(0, __import__("os").path.dirname(__file__))
 
 import zone_agreement as Z  # noqa: E402
-from databuilder import facts as F, outline as O, seats as S  # noqa: E402
+from databuilder import facts as F, measure as M, outline as O, seats as S  # noqa: E402
 from databuilder.assign import assign  # noqa: E402
 from databuilder.estimate import ALT_SCALE, SHARE, Estimator, point  # noqa: E402
 from databuilder.build import check_whole, whole_table  # noqa: E402
 from databuilder.emit import emit  # noqa: E402
 from databuilder.flow import Flow  # noqa: E402
+from databuilder.measure import km  # noqa: E402
 from databuilder.place import keep_inside, settle, together  # noqa: E402
 from databuilder.verify import problems, verify  # noqa: E402
 from databuilder.work import Work  # noqa: E402
@@ -315,6 +317,35 @@ class LoadersTest(unittest.TestCase):
             for i, (lat, lon) in Z.loader_positions(f, Z.loader_text(f, None)).items():
                 if not {"lat", "lon"} <= set(given.get(i, {})):
                     self.assertLessEqual(O.outside_km(ab, lat, lon), 1.5, (ab, i, f["names"][i - 1]))
+
+    def test_scarce_zone_off_the_coast(self):
+        # Paraná's zone 4, which none of the unit's known entries holds, among entries 196 to 399:
+        # none on the coast or the coastal plain (east of the Serra do Mar, 49 degrees W, below 200 m);
+        # the report lists the unit's zone-4 entries.
+        f = F.load("PR")
+        seats = S.match("PR", f["names"])[0]
+        rows = Z.loader_rows(f, Z.loader_text(f, None))
+        coast = [i for i in range(196, 400)
+                 if float(seats[i - 1]["lon"]) > -49.0 and int(seats[i - 1]["alt"]) < 200]
+        self.assertEqual([f["names"][i - 1] for i in coast], ["Matinhos", "Morretes", "Paranaguá", "Pontal do Paraná"])
+        self.assertEqual([f["names"][i - 1] for i in coast if rows[i][1] == 4], [])
+        listed = re.findall(r"^  zone 4: entry (\d+) ", (F.ROOT / "tools/reports/PR.txt").read_text(encoding="utf-8"),
+                            re.M)
+        self.assertEqual([int(i) for i in listed], [i for i, (_, z) in rows.items() if z == 4])
+
+    def test_moved_seat_near_the_nearest_allowed_point(self):
+        # Remígio (Paraíba) must lie in zone 6's box and in its unit: within 3 km of the nearest such point.
+        f = F.load("PB")
+        i = f["names"].index("Remígio") + 1
+        seat = M.seat_point(S.match("PB", f["names"])[0][i - 1])
+        box = f["zone_ranges"]["6"]
+        nearest = min(km(seat, (a / 100, -b / 100))
+                      for a in range(round(box["lat"][0] * 100), round(box["lat"][1] * 100) + 1)
+                      for b in range(round(box["lon"][0] * 100), round(box["lon"][1] * 100) + 1)
+                      if O.inside("PB", a / 100, b / 100))
+        lat, lon = Z.loader_positions(f, Z.loader_text(f, None))[i]
+        self.assertLess(nearest, 155)
+        self.assertLessEqual(km(seat, (lat, -lon)), nearest + 3)
 
     def test_open_zones_follow_their_neighbours(self):
         per, _ = Z.agreement()
