@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Tests of the data builder (python3 tools/test_build_data.py); not part of CI."""
+"""Tests of the data builder and checks of the committed loaders (python3 tools/test_build_data.py; CTest runs them as DataBuilder)."""
 import itertools
 import math
 import random

@@ -294,25 +294,36 @@ int lowestFreeDescriptor()
 }  // namespace
 #endif
 
-TEST(ExportFile, FailingDiskClosesAndLeavesEarlierFile)
+TEST(ExportFile, FailingDiskIsToldAndLeavesNothingOpen)
 {
 #ifdef _WIN32
     GTEST_SKIP() << "failures are injected through POSIX calls";
 #else
-    for (const char* call : {"fsync", "close"}) {
-        SCOPED_TRACE(call);
+    struct Case {
+        const char* call;  // the call that fails
+        const char* step;
+        const char* after;  // what the target then holds
+    };
+    const Case cases[] = {
+        {"fsync", "cannot write", "earlier\r\n"},
+        {"close", "cannot write", "earlier\r\n"},
+        // After the rename: told, since the save may not survive a power cut.
+        {"folder fsync", "cannot replace", "later\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.call);
         TempDir d;
         const fs::path p = d.path / "ZB-AC.TXT";
         ASSERT_EQ(save(p, "earlier\r\n"), "");
         const int free = lowestFreeDescriptor();
-        spy::failing = call;
+        spy::failing = c.call;
         std::error_code code;
         const std::string error = save(p, "later\r\n", &code);
         spy::failing = "";
-        EXPECT_EQ(error, utf8(p) + ": cannot write: Input/output error");
+        EXPECT_EQ(error, utf8(p) + ": " + c.step + ": Input/output error");
         EXPECT_EQ(code, std::errc::io_error);
-        EXPECT_EQ(lowestFreeDescriptor(), free) << "the temporary file stays open";
-        EXPECT_EQ(readAll(p), "earlier\r\n");
+        EXPECT_EQ(lowestFreeDescriptor(), free) << "a descriptor stays open";
+        EXPECT_EQ(readAll(p), c.after);
         EXPECT_EQ(names(d.path), std::vector<std::string>{"ZB-AC.TXT"});
     }
 #endif
@@ -377,15 +388,6 @@ TEST(ExportFile, AReportedSaveIsOnTheDiskFolderIncluded)
     spy::log.clear();
     ASSERT_EQ(save(p, "later\r\n"), "");
     EXPECT_EQ(spy::log, (std::vector<std::string>{"fsync file", "rename", "fsync folder"}));
-
-    // A folder that cannot be synced is told: the save may not survive a power cut.
-    spy::failing = "folder fsync";
-    std::error_code code;
-    const std::string error = save(p, "last\r\n", &code);
-    spy::failing = "";
-    EXPECT_EQ(error, utf8(p) + ": cannot replace: Input/output error");
-    EXPECT_EQ(code, std::errc::io_error);
-    EXPECT_EQ(names(d.path), std::vector<std::string>{"ZB-AC.TXT"});
 #endif
 }
 
