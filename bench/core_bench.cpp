@@ -76,7 +76,7 @@ void BM_ExportLargest(benchmark::State& st)
         return;
     }
     const std::string path = dir + "/" + exportFileName(s.SiglaUF[uf]);
-    for (auto _ : st) writeWhole(path, exportText(s));
+    for (auto _ : st) writeWhole(path, exportText(s), true);
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_ExportLargest)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,7 @@
 #include "mainwindow/exportfile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <random>
 
 #include "mainwindow/numbers.h"
@@ -78,19 +79,20 @@ std::string tempName(size_t length)
 
 }  // namespace
 
-void writeWhole(const std::string& path, const std::string& bytes)
+void writeWhole(const std::string& path, const std::string& bytes, bool mayReplace)
 {
+    using Step = WriteError::Step;
     osfile::Failure f;
-    auto fail = [&](const char* what) { throw WriteError(path + ": " + what + ": " + f.reason, f.code); };
+    auto fail = [&](Step step, const char* what) { throw WriteError(path + ": " + what + ": " + f.reason, f.code, step); };
     const size_t at = osfile::nameStart(path);
     std::string tmp;
     osfile::Handle h{};
     for (int tries = 0;; ++tries) {
         tmp = path.substr(0, at) + tempName(path.size() - at);
         if (osfile::create(tmp, h, f)) break;
-        if (f.code != std::errc::file_exists || tries == 99) fail("cannot create");
+        if (f.code != std::errc::file_exists || tries == 99) fail(Step::create, "cannot create");
     }
-    bool ok = osfile::keepAccess(h, path, f);
+    bool ok = osfile::keepAccess(h, path, mayReplace, f);
     for (size_t done = 0; ok && done < bytes.size();) {
         const size_t w = osfile::writeSome(h, bytes.data() + done, bytes.size() - done, f);
         ok = w > 0;
@@ -104,10 +106,58 @@ void writeWhole(const std::string& path, const std::string& bytes)
     }
     if (!ok) {
         osfile::remove(tmp);
-        fail("cannot write");
+        fail(Step::write, "cannot write");
     }
-    if (!osfile::replace(tmp, path, f)) {
+    if (!osfile::move(tmp, path, mayReplace, f)) {
         osfile::remove(tmp);
-        fail("cannot replace");
+        fail(Step::move, mayReplace ? "cannot replace" : "cannot take the name");
     }
+    if (!osfile::syncFolder(path, f)) fail(Step::syncFolder, "written, but cannot sync the folder");
+}
+
+std::string reasonText(std::error_code code)
+{
+    struct Reason {
+        std::error_condition code;
+        const char* text;
+    };
+    using std::errc;
+    static const Reason reasons[] = {
+        {errc::permission_denied, "sem permissão para gravar"},
+        {errc::operation_not_permitted, "sem permissão para gravar"},
+        {errc::no_space_on_device, "não há espaço livre no disco"},
+#ifdef EDQUOT
+        {std::error_condition(EDQUOT, std::generic_category()), "a cota de espaço do usuário no disco se esgotou"},
+#endif
+        {errc::no_such_file_or_directory, "a pasta não existe"},
+        {errc::not_a_directory, "a pasta não existe"},
+        {errc::is_a_directory, "já existe uma pasta com o nome do arquivo"},
+        {errc::file_exists, "já existe um arquivo ou pasta com esse nome"},
+        {errc::read_only_file_system, "o disco só permite leitura"},
+        {errc::device_or_resource_busy, "o arquivo está em uso por outro programa"},
+        {errc::text_file_busy, "o arquivo está em uso por outro programa"},
+        {errc::too_many_files_open, "há arquivos abertos demais"},
+        {errc::too_many_files_open_in_system, "há arquivos abertos demais"},
+        {errc::cross_device_link, "o arquivo pertence a outro disco"},
+        {errc::filename_too_long, "o nome do arquivo é longo demais"},
+        {errc::file_too_large, "o arquivo passa do tamanho permitido"},
+        {errc::io_error, "erro de leitura ou gravação no disco"},
+        {errc::too_many_symbolic_link_levels, "há links simbólicos demais no caminho"},
+#ifdef ESTALE
+        {std::error_condition(ESTALE, std::generic_category()), "a pasta ou o arquivo não existe mais no servidor"},
+#endif
+        {errc::invalid_argument, "o disco recusou a operação (argumento inválido)"},
+    };
+    const std::string number = "erro do sistema número " + std::to_string(code.value());
+#ifdef _WIN32
+    // A Windows number that codeOf leaves as it is has no text of its own,
+    // whatever errno value the same number stands for.
+    if (code.category() == std::system_category()) return number;
+#else
+    // The system's numbers are errno values.
+    if (code.category() == std::system_category()) code = {code.value(), std::generic_category()};
+#endif
+    for (const Reason& r : reasons)
+        if (code == r.code) return r.text;
+    return number;
 }

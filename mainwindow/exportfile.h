@@ -22,13 +22,27 @@ std::string exportText(State& s);
 // A failed save: the text names the path, the step and the system's reason;
 // code is the reason, with the common cases as std::errc on every platform.
 struct WriteError : std::runtime_error {
-    WriteError(const std::string& what, std::error_code c) : std::runtime_error(what), code(c) {}
+    enum class Step { create, write, move, syncFolder };
+    WriteError(const std::string& what, std::error_code c, Step s) : std::runtime_error(what), code(c), step(s) {}
+    // The target holds the new bytes: only the folder's sync failed, so a
+    // power cut may still bring back what was there before.
+    bool written() const { return step == Step::syncFolder; }
+    // Something took the target's name during a save that was to replace nothing.
+    bool nameTaken() const { return step == Step::move && code == std::errc::file_exists; }
     std::error_code code;
+    Step step;
 };
 
-// Writes the bytes to a temporary file beside the target and moves it over the
-// target only when complete; the new file keeps the access rights of the one
-// it replaces. On failure the target is as it was, no temporary file is left
-// and a WriteError names the path and the system's reason. The path is in the
-// system's encoding (UTF-8 on Windows).
-void writeWhole(const std::string& path, const std::string& bytes);
+// Writes the bytes to a temporary file beside the target, which only its
+// owner may read until it has the access it is to keep, and gives it the
+// target's name only when complete: over whatever stands there where
+// mayReplace, otherwise never over anything. The new file keeps the access
+// rights of the plain file it replaces. On failure a WriteError names the
+// path and the system's reason and no temporary file is left; the target is
+// as it was, except where written() (the move done, its sync failed). The
+// path is in the system's encoding (UTF-8 on Windows).
+void writeWhole(const std::string& path, const std::string& bytes, bool mayReplace);
+
+// Why a save failed, in Portuguese (UTF-8): a sentence for each common cause,
+// the number of any other ("erro do sistema número 22").
+std::string reasonText(std::error_code code);

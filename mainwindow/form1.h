@@ -88,10 +88,17 @@ private:
 
     void hidePanels();  // About panel, chart, capitals list and save panel out of sight
     void nameExport();  // NomeArq and CaminhoArq for the unit to save, in the save folder
+    // The replace question about CaminhoArq; true on Yes.
+    bool askReplace(const QString& question);
+    // Writes the export file: over what stands at its name where replace,
+    // else over nothing.
+    void writeExport(bool replace);
+    void nameTaken();  // something took the name during a save that was to replace nothing
+    // Tells a save's outcome: its first line, the path, the reason, a last line.
+    void tellSave(const char* what, const QString& reason, const char* after = nullptr);
 };
 
-// Why a save failed: in Portuguese for the common causes, the system's text
-// otherwise.
+// Why a save failed, in Portuguese.
 QString failureReason(const WriteError& e);
 
 // The classic frame, in pixels: 4-pixel borders and a 19-pixel caption.

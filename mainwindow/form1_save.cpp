@@ -1,6 +1,5 @@
 // Form1: the save panel and the export file.
 #include <QDir>
-#include <cerrno>
 #include <system_error>
 
 #include "mainwindow/exportfile.h"
@@ -10,36 +9,28 @@
 
 QString failureReason(const WriteError& e)
 {
-    struct Reason {
-        std::error_condition code;
-        const char* text;
-    };
-    using std::errc;
-    static const Reason reasons[] = {
-        {errc::permission_denied, "sem permissão para gravar"},
-        {errc::operation_not_permitted, "sem permissão para gravar"},
-        {errc::no_space_on_device, "não há espaço livre no disco"},
-#ifdef EDQUOT
-        {std::error_condition(EDQUOT, std::generic_category()), "a cota de espaço do usuário no disco se esgotou"},
-#endif
-        {errc::no_such_file_or_directory, "a pasta não existe"},
-        {errc::not_a_directory, "a pasta não existe"},
-        {errc::is_a_directory, "já existe uma pasta com o nome do arquivo"},
-        {errc::file_exists, "já existe um arquivo ou pasta com esse nome"},
-        {errc::read_only_file_system, "o disco só permite leitura"},
-        {errc::device_or_resource_busy, "o arquivo está em uso por outro programa"},
-        {errc::text_file_busy, "o arquivo está em uso por outro programa"},
-        {errc::too_many_files_open, "há arquivos abertos demais"},
-        {errc::too_many_files_open_in_system, "há arquivos abertos demais"},
-        {errc::cross_device_link, "o arquivo pertence a outro disco"},
-        {errc::filename_too_long, "o nome do arquivo é longo demais"},
-        {errc::file_too_large, "o arquivo passa do tamanho permitido"},
-        {errc::io_error, "erro de leitura ou gravação no disco"},
-    };
-    for (const Reason& r : reasons)
-        if (e.code == r.code) return QString::fromUtf8(r.text);
-    return QString::fromLocal8Bit(e.code ? e.code.message() : std::string(e.what()));
+    return e.code ? QString::fromUtf8(reasonText(e.code)) : QString::fromLocal8Bit(e.what());
 }
+
+namespace {
+
+// The replace question, naming what stands at the export file's name where
+// that is not a file.
+QString replaceQuestion(tk::fs::Kind at, bool listed)
+{
+    using tk::fs::Kind;
+    if (listed || at == Kind::file) return QString::fromUtf8("O arquivo já existe. Quer substituí-lo?");
+    const char* what = at == Kind::link         ? "um link simbólico"
+                       : at == Kind::brokenLink ? "um link simbólico quebrado"
+                       : at == Kind::fifo       ? "um pipe nomeado (FIFO)"
+                       : at == Kind::socket     ? "um socket"
+                                                : "um arquivo de dispositivo";
+    return QString::fromUtf8("Já existe %1 com esse nome.\rQuer substituí-lo?").arg(QString::fromUtf8(what));
+}
+
+QString folderAtTheName() { return QString::fromUtf8(reasonText(std::make_error_code(std::errc::is_a_directory))); }
+
+}  // namespace
 
 void Form1::SaveUF_Click()
 {
@@ -100,36 +91,74 @@ void Form1::Command2_Click()
     if (s.UFGrava == 0) return;
     nameExport();
     File1->setPath(Dir1->path());
-    // Only a file that the list shows is asked about: by its name exactly, or
-    // under another letter case where the file system finds it by that name
-    // too, so that a save never lands over an earlier file unasked.
+    // A file that the list shows: by its name exactly, or under another letter
+    // case where the file system finds it by that name too.
     bool listed = false;
     for (int i = 0; i < File1->count(); ++i) {
         const QString name = File1->name(i);
         if (name == NomeArq || (name.compare(NomeArq, Qt::CaseInsensitive) == 0 && tk::fs::exists(CaminhoArq)))
             listed = true;
     }
-    if (listed) {
-        if (!tk::askYesNo(this, tk::fs::shown(CaminhoArq) + "\rO arquivo já existe. Quer substituí-lo?", "Confirmação")) return;
+    // Nothing that stands at the name is replaced unasked; a folder never is.
+    const tk::fs::Kind at = tk::fs::kindAt(CaminhoArq);
+    if (at == tk::fs::Kind::folder) {
+        Picture12->setLeft(kOutOfSight);
+        return tellSave(" O arquivo não foi gravado:", folderAtTheName());
     }
+    const bool replace = listed || at != tk::fs::Kind::nothing;
+    if (replace && !askReplace(replaceQuestion(at, listed))) return;
     Picture12->setLeft(kOutOfSight);
-    // The new file replaces the earlier one only once it is whole.
-    // Any failure to build or write the file is told, never fatal.
+    writeExport(replace);
+}
+
+bool Form1::askReplace(const QString& question)
+{
+    return tk::askYesNo(this, tk::fs::shown(CaminhoArq) + "\r" + question, "Confirmação");
+}
+
+void Form1::writeExport(bool replace)
+{
+    // The new file takes the name only once it is whole. Any failure to build
+    // or write the file is told, never fatal.
     QString reason;
     try {
-        writeWhole(tk::fs::systemPath(CaminhoArq), exportText(s));
+        writeWhole(tk::fs::systemPath(CaminhoArq), exportText(s), replace);
         return;
     } catch (const WriteError& e) {
+        if (e.nameTaken()) return nameTaken();
+        if (e.written())
+            return tellSave(" O arquivo foi gravado, mas o disco acusou erro ao confirmá-lo:",
+                            failureReason(e), " Uma queda de energia ainda pode desfazer a gravação.");
         reason = failureReason(e);
     } catch (const std::exception& e) {
         reason = QString::fromLocal8Bit(e.what());
     } catch (...) {
         reason = "erro desconhecido";
     }
-    Msg[1] = " O arquivo não foi gravado:";
+    tellSave(" O arquivo não foi gravado:", reason);
+}
+
+void Form1::nameTaken()
+{
+    // Something took the name during the save: asked about as a file that the
+    // list showed; No keeps it and brings the panel back, the list read again.
+    const tk::fs::Kind at = tk::fs::kindAt(CaminhoArq);
+    if (at == tk::fs::Kind::folder) return tellSave(" O arquivo não foi gravado:", folderAtTheName());
+    if (at != tk::fs::Kind::nothing && !askReplace(replaceQuestion(at, false))) {
+        File1->setPath(Dir1->path());
+        Picture12->setLeft(kPanelShown);
+        return;
+    }
+    writeExport(at != tk::fs::Kind::nothing);
+}
+
+void Form1::tellSave(const char* what, const QString& reason, const char* after)
+{
+    Msg[1] = QString::fromUtf8(what);
     Msg[2] = " " + tk::fs::shown(CaminhoArq);
     Msg[3] = " " + reason;
     NMsg = 3;
+    if (after) Msg[++NMsg] = QString::fromUtf8(after);
     Ajuda();
 }
 

@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
 #include <mutex>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include "mainwindow/osfile.h"
@@ -33,6 +35,70 @@ void ignoreFileSizeSignal()
     });
 }
 
+std::string folderOf(const std::string& path)
+{
+    const size_t at = nameStart(path);
+    return at == 0 ? "." : path.substr(0, at);
+}
+
+// The umask, read without changing it where the system tells it (Linux).
+mode_t currentUmask()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("Umask:", 0) == 0) return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8) & 0777);
+    // Elsewhere only setting it tells it: the strictest one for that instant,
+    // so that no file made meanwhile gets more access than it would.
+    const mode_t mask = ::umask(077);
+    ::umask(mask);
+    return mask;
+}
+
+// Access lists as Linux stores them in extended attributes: a 4-byte version,
+// then 8-byte entries (tag, permissions, id), little-endian.
+constexpr const char* kAccessList = "system.posix_acl_access";
+constexpr const char* kDefaultList = "system.posix_acl_default";
+enum Tag : unsigned { kOwner = 0x01, kOwningGroup = 0x04, kMask = 0x10, kOthers = 0x20 };
+
+// The list of a path (not followed where it is a link); empty where it has none.
+std::string accessList(const std::string& path, const char* which)
+{
+    for (;;) {
+        const ssize_t n = ::lgetxattr(path.c_str(), which, nullptr, 0);
+        if (n <= 0) return {};
+        std::string list(static_cast<size_t>(n), '\0');
+        const ssize_t got = ::lgetxattr(path.c_str(), which, list.data(), list.size());
+        if (got >= 0) return list.substr(0, static_cast<size_t>(got));
+        if (errno != ERANGE) return {};  // ERANGE: it grew meanwhile
+    }
+}
+
+// Where the list's entry with the tag starts; npos where it has none.
+size_t entry(const std::string& list, unsigned tag)
+{
+    for (size_t at = 4; at + 8 <= list.size(); at += 8)
+        if ((static_cast<unsigned char>(list[at]) | static_cast<unsigned char>(list[at + 1]) << 8) == static_cast<int>(tag)) return at;
+    return std::string::npos;
+}
+
+// The rights (rwx) of the entry with the tag; -1 where there is none.
+int rights(const std::string& list, unsigned tag)
+{
+    const size_t at = entry(list, tag);
+    return at == std::string::npos ? -1 : list[at + 2] & 7;
+}
+
+// The mode that a file made in the folder with 0666 gets: its default access
+// list takes the umask's place where it has one.
+mode_t newFileMode(const std::string& folder)
+{
+    const std::string list = accessList(folder, kDefaultList);
+    if (list.empty()) return 0666 & ~currentUmask();
+    const int group = rights(list, kMask) >= 0 ? rights(list, kMask) : rights(list, kOwningGroup);
+    const auto bits = [](int r) { return static_cast<mode_t>(r < 0 ? 0 : r); };
+    return (bits(rights(list, kOwner)) << 6 | bits(group) << 3 | bits(rights(list, kOthers))) & 0666;
+}
+
 }  // namespace
 
 size_t nameStart(const std::string& path)
@@ -44,22 +110,35 @@ size_t nameStart(const std::string& path)
 bool create(const std::string& path, Handle& h, Failure& f)
 {
     ignoreFileSizeSignal();
-    // The system applies the umask to 0666 itself.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    // Private from the start: keepAccess gives it its final access.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) return failed(f);
     h = fd;
     return true;
 }
 
-bool keepAccess(Handle h, const std::string& target, Failure& f)
+bool keepAccess(Handle h, const std::string& target, bool replacing, Failure& f)
 {
-    struct stat old {};
-    if (::lstat(target.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) return true;
     const int fd = static_cast<int>(h);
+    struct stat old {};
+    if (!replacing || ::lstat(target.c_str(), &old) != 0 || !S_ISREG(old.st_mode))
+        return ::fchmod(fd, newFileMode(folderOf(target))) == 0 || failed(f);
     mode_t mode = old.st_mode & 0777;
     // Owner and group first: a change of owner may clear permission bits.
-    if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) mode &= ~070;
-    return ::fchmod(fd, mode) == 0 || failed(f);
+    const bool groupKept = ::fchown(fd, old.st_uid, old.st_gid) == 0 || ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;
+    std::string list = accessList(target, kAccessList);
+    if (!groupKept) {
+        mode &= ~070;
+        if (const size_t at = entry(list, kOwningGroup); at != std::string::npos) list[at + 2] = list[at + 3] = '\0';
+    }
+    // A list that the new file took from its folder's default goes: it gets
+    // the old file's access, no more.
+    if (list.empty() && ::fremovexattr(fd, kAccessList) != 0 && errno != ENODATA && errno != ENOTSUP) mode &= ~070;
+    if (::fchmod(fd, mode) != 0) return failed(f);
+    // The list after the mode, which would set its mask.
+    if (!list.empty() && ::fsetxattr(fd, kAccessList, list.data(), list.size(), 0) != 0 && ::fchmod(fd, mode & ~070) != 0)
+        return failed(f);
+    return true;
 }
 
 size_t writeSome(Handle h, const char* p, size_t n, Failure& f)
@@ -79,15 +158,24 @@ bool flush(Handle h, Failure& f) { return ::fsync(static_cast<int>(h)) == 0 || f
 // On Linux the descriptor is released even when close reports an error.
 bool close(Handle h, Failure& f) { return ::close(static_cast<int>(h)) == 0 || failed(f); }
 
-bool replace(const std::string& from, const std::string& to, Failure& f)
+bool move(const std::string& from, const std::string& to, bool mayReplace, Failure& f)
 {
-    if (std::rename(from.c_str(), to.c_str()) != 0) return failed(f);
-    // The folder holds the new name: synced, the save survives a power cut.
-    // A folder that cannot be opened for reading is left to the system, and so
-    // is one whose file system cannot sync folders (EINVAL).
-    const size_t at = nameStart(to);
-    const std::string folder = at == 0 ? "." : to.substr(0, at);
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (mayReplace) return std::rename(from.c_str(), to.c_str()) == 0 || failed(f);
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return failed(f);
+    // A file system that cannot move without replacing: a second name, which
+    // never lands on another, then the first goes (should that fail, the file
+    // is saved all the same).
+    if (::link(from.c_str(), to.c_str()) != 0) return failed(f);
+    ::unlink(from.c_str());
+    return true;
+}
+
+bool syncFolder(const std::string& to, Failure& f)
+{
+    // A folder that cannot be opened for reading is left to the system, and
+    // so is one whose file system cannot sync folders (EINVAL).
+    const int dir = ::open(folderOf(to).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir < 0) return true;
     const bool synced = ::fsync(dir) == 0 || errno == EINVAL || failed(f);
     ::close(dir);

@@ -132,18 +132,22 @@ size_t writeSome(Handle h, const char* p, size_t n, Failure& f)
 
 // A new file in a folder takes the folder's inherited access on Windows, as
 // the file it replaces did; nothing to copy.
-bool keepAccess(Handle, const std::string&, Failure&) { return true; }
+bool keepAccess(Handle, const std::string&, bool, Failure&) { return true; }
 
 bool flush(Handle h, Failure& f) { return FlushFileBuffers(handleOf(h)) || failed(f); }
 
 bool close(Handle h, Failure& f) { return CloseHandle(handleOf(h)) || failed(f); }
 
-bool replace(const std::string& from, const std::string& to, Failure& f)
+bool move(const std::string& from, const std::string& to, bool mayReplace, Failure& f)
 {
+    // Without MOVEFILE_REPLACE_EXISTING a name that is taken fails with ERROR_ALREADY_EXISTS.
+    const DWORD flags = MOVEFILE_WRITE_THROUGH | (mayReplace ? MOVEFILE_REPLACE_EXISTING : 0);
     const std::wstring target = wide(to);
-    return MoveFileExW(wide(from).c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) ||
-           deniedOr(target, true, f);
+    return MoveFileExW(wide(from).c_str(), target.c_str(), flags) || deniedOr(target, true, f);
 }
+
+// MOVEFILE_WRITE_THROUGH has put the move on the disk.
+bool syncFolder(const std::string&, Failure&) { return true; }
 
 void remove(const std::string& path) { DeleteFileW(wide(path).c_str()); }
 

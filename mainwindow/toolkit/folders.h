@@ -31,6 +31,9 @@ QStringList drives();
 bool canOpen(const QString& folder);
 // Something stands at the path, a broken link too.
 bool exists(const QString& path);
+// What stands at a path. A link to a folder counts as a folder.
+enum class Kind { nothing, folder, file, link, brokenLink, fifo, socket, device };
+Kind kindAt(const QString& path);
 // The folder's subfolders, hidden ones left out, sorted without regard to
 // letter case.
 QStringList subfolders(const QString& folder);

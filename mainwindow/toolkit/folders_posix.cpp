@@ -160,6 +160,20 @@ bool exists(const QString& path)
     return ::lstat(systemPath(path).c_str(), &st) == 0;
 }
 
+Kind kindAt(const QString& path)
+{
+    const std::string p = systemPath(path);
+    struct stat here {}, there {};
+    if (::lstat(p.c_str(), &here) != 0) return Kind::nothing;
+    const bool reached = ::stat(p.c_str(), &there) == 0;
+    if (reached && S_ISDIR(there.st_mode)) return Kind::folder;
+    if (S_ISLNK(here.st_mode)) return reached ? Kind::link : Kind::brokenLink;
+    if (S_ISREG(here.st_mode)) return Kind::file;
+    if (S_ISFIFO(here.st_mode)) return Kind::fifo;
+    if (S_ISSOCK(here.st_mode)) return Kind::socket;
+    return Kind::device;
+}
+
 QStringList subfolders(const QString& folder)
 {
     QStringList names = entries(folder, [](const std::string& name, const struct stat& st) {

@@ -29,6 +29,15 @@ bool exists(const QString& path)
     return f.exists() || f.isSymLink();
 }
 
+Kind kindAt(const QString& path)
+{
+    const QFileInfo f(path);
+    if (f.isSymLink()) return !f.exists() ? Kind::brokenLink : f.isDir() ? Kind::folder : Kind::link;
+    if (f.isDir()) return Kind::folder;
+    if (f.isFile()) return Kind::file;
+    return f.exists() ? Kind::device : Kind::nothing;
+}
+
 QStringList subfolders(const QString& folder)
 {
     return QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -8,12 +9,14 @@
 #include <vector>
 #ifndef _WIN32
 #include <cerrno>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #else
 #include <windows.h>
@@ -67,16 +70,30 @@ struct TempDir {
     ~TempDir() { fs::remove_all(top); }
 };
 
-// Saves; returns the error's text, empty when saved.
-std::string save(const fs::path& p, const std::string& bytes, std::error_code* code = nullptr)
+// A save's result: the error's text (empty when saved), its code and step.
+struct Saved {
+    std::string error;
+    std::error_code code;
+    WriteError::Step step{};
+    bool written = false, nameTaken = false;
+};
+
+Saved saveAs(const fs::path& p, const std::string& bytes, bool mayReplace)
 {
     try {
-        writeWhole(utf8(p), bytes);
+        writeWhole(utf8(p), bytes, mayReplace);
     } catch (const WriteError& e) {
-        if (code) *code = e.code;
-        return e.what();
+        return {e.what(), e.code, e.step, e.written(), e.nameTaken()};
     }
     return {};
+}
+
+// Saves over whatever stands there; returns the error's text, empty when saved.
+std::string save(const fs::path& p, const std::string& bytes, std::error_code* code = nullptr)
+{
+    const Saved r = saveAs(p, bytes, true);
+    if (code) *code = r.code;
+    return r.error;
 }
 
 // The text of a failed step: the path, the step, and then the system's reason.
@@ -158,16 +175,23 @@ TEST(ExportFile, WriteIsWholeOrNothingOnEveryPlatform)
     struct Case {
         const char* name;
         Before before;
+        bool mayReplace;
         Outcome posix, windows;
     };
     const Case cases[] = {
-        {"new file", Before::Nothing, kSaved, kSaved},
-        {"replaces a longer file", Before::File, kSaved, kSaved},
+        {"new file", Before::Nothing, true, kSaved, kSaved},
+        {"new file, replacing nothing", Before::Nothing, false, kSaved, kSaved},
+        {"replaces a longer file", Before::File, true, kSaved, kSaved},
+        // Nothing was there to replace when the save began: what stands there now stays.
+        {"a file that appeared", Before::File, false, {"cannot take the name", std::errc::file_exists},
+         {"cannot take the name", std::errc::file_exists}},
+        {"a folder that appeared", Before::Folder, false, {"cannot take the name", std::errc::file_exists},
+         {"cannot take the name", std::errc::file_exists}},
         // Windows keeps a file that is open elsewhere from being replaced.
-        {"file open for reading", Before::OpenFile, kSaved, {"cannot replace", std::errc::device_or_resource_busy}},
-        {"folder of that name", Before::Folder, {"cannot replace", std::errc::is_a_directory},
+        {"file open for reading", Before::OpenFile, true, kSaved, {"cannot replace", std::errc::device_or_resource_busy}},
+        {"folder of that name", Before::Folder, true, {"cannot replace", std::errc::is_a_directory},
          {"cannot replace", std::errc::is_a_directory}},
-        {"missing folder", Before::NoFolder, {"cannot create", std::errc::no_such_file_or_directory},
+        {"missing folder", Before::NoFolder, true, {"cannot create", std::errc::no_such_file_or_directory},
          {"cannot create", std::errc::no_such_file_or_directory}},
     };
     const std::string earlier = "first, longer content\r\n", bytes = "second\r\n";
@@ -185,14 +209,15 @@ TEST(ExportFile, WriteIsWholeOrNothingOnEveryPlatform)
 #else
         const Outcome& want = c.posix;
 #endif
-        std::error_code code;
-        const std::string error = save(p, bytes, &code);
+        const Saved r = saveAs(p, bytes, c.mayReplace);
         if (!want.step) {
-            EXPECT_EQ(error, "");
+            EXPECT_EQ(r.error, "");
             EXPECT_EQ(readAll(p), bytes);
         } else {
-            expectNamed(error, p, want.step);
-            EXPECT_EQ(code, want.code) << code.message();
+            expectNamed(r.error, p, want.step);
+            EXPECT_EQ(r.code, want.code) << r.code.message();
+            EXPECT_EQ(r.nameTaken, !c.mayReplace);
+            EXPECT_FALSE(r.written);
         }
         // Whatever stood there stays, and no temporary file is left.
         if (want.step && (c.before == Before::File || c.before == Before::OpenFile)) {
@@ -239,16 +264,57 @@ TEST(ExportFile, TemporaryNameFitsWhereTheTargetFits)
 }
 
 #ifndef _WIN32
-// The writer's fsync, close and umask as the test sees them: fsync or close can
-// be made to fail with EIO, as on a failing disk (each still does its work),
-// and the calls to umask are counted.
-// The fsync of a folder can be made to fail alone ("folder fsync"), and the
-// order of the syncs and the rename is logged.
+// The writer's file calls as the test sees them: fsync or close can be made
+// to fail with EIO, as on a failing disk (each still does its work), and the
+// calls to umask are counted. The fsync of a folder can be made to fail alone
+// ("folder fsync"), and the order of the syncs and moves is logged. A move
+// that replaces nothing can be refused as by a file system that cannot do it
+// ("renameat2", EINVAL), and copying an access list as by one that keeps none
+// ("fsetxattr", ENOTSUP). The mode of each file created is kept as created.
 namespace spy {
 const char* failing = "";
 int umaskCalls = 0;
 std::vector<std::string> log;
+std::vector<mode_t> created;
 }  // namespace spy
+
+extern "C" int open(const char* path, int flags, ...)
+{
+    mode_t mode = 0;
+    if (flags & O_CREAT) {
+        va_list args;
+        va_start(args, flags);
+        mode = va_arg(args, mode_t);
+        va_end(args);
+    }
+    const int fd = static_cast<int>(syscall(SYS_openat, AT_FDCWD, path, flags, mode));
+    struct stat st {};
+    if (fd >= 0 && (flags & O_CREAT) && fstat(fd, &st) == 0) spy::created.push_back(st.st_mode & 07777);
+    return fd;
+}
+
+extern "C" int renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned flags) noexcept
+{
+    spy::log.push_back(flags & RENAME_NOREPLACE ? "rename, replacing nothing" : "rename");
+    if (std::strcmp(spy::failing, "renameat2") == 0) {
+        errno = EINVAL;
+        return -1;
+    }
+    return static_cast<int>(syscall(SYS_renameat2, fromDir, from, toDir, to, flags));
+}
+
+extern "C" int link(const char* from, const char* to) noexcept
+{
+    spy::log.push_back("link");
+    return static_cast<int>(syscall(SYS_linkat, AT_FDCWD, from, AT_FDCWD, to, 0));
+}
+
+extern "C" int fsetxattr(int fd, const char* name, const void* value, size_t size, int flags) noexcept
+{
+    if (std::strcmp(spy::failing, "fsetxattr") != 0) return static_cast<int>(syscall(SYS_fsetxattr, fd, name, value, size, flags));
+    errno = ENOTSUP;
+    return -1;
+}
 
 extern "C" int fsync(int fd)
 {
@@ -303,12 +369,14 @@ TEST(ExportFile, FailingDiskIsToldAndLeavesNothingOpen)
         const char* call;  // the call that fails
         const char* step;
         const char* after;  // what the target then holds
+        bool written;       // and the error says so
     };
     const Case cases[] = {
-        {"fsync", "cannot write", "earlier\r\n"},
-        {"close", "cannot write", "earlier\r\n"},
-        // After the rename: told, since the save may not survive a power cut.
-        {"folder fsync", "cannot replace", "later\r\n"},
+        {"fsync", "cannot write", "earlier\r\n", false},
+        {"close", "cannot write", "earlier\r\n", false},
+        // After the rename: told, since the save may not survive a power cut,
+        // as a file written.
+        {"folder fsync", "written, but cannot sync the folder", "later\r\n", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.call);
@@ -317,11 +385,11 @@ TEST(ExportFile, FailingDiskIsToldAndLeavesNothingOpen)
         ASSERT_EQ(save(p, "earlier\r\n"), "");
         const int free = lowestFreeDescriptor();
         spy::failing = c.call;
-        std::error_code code;
-        const std::string error = save(p, "later\r\n", &code);
+        const Saved r = saveAs(p, "later\r\n", true);
         spy::failing = "";
-        EXPECT_EQ(error, utf8(p) + ": " + c.step + ": Input/output error");
-        EXPECT_EQ(code, std::errc::io_error);
+        EXPECT_EQ(r.error, utf8(p) + ": " + c.step + ": Input/output error");
+        EXPECT_EQ(r.code, std::errc::io_error);
+        EXPECT_EQ(r.written, c.written);
         EXPECT_EQ(lowestFreeDescriptor(), free) << "a descriptor stays open";
         EXPECT_EQ(readAll(p), c.after);
         EXPECT_EQ(names(d.path), std::vector<std::string>{"ZB-AC.TXT"});
@@ -382,12 +450,55 @@ TEST(ExportFile, AReportedSaveIsOnTheDiskFolderIncluded)
 #ifdef _WIN32
     GTEST_SKIP() << "Windows writes the move through (MOVEFILE_WRITE_THROUGH)";
 #else
+    struct Case {
+        const char* name;
+        bool mayReplace;
+        const char* failing;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {"replacing", true, "", {"fsync file", "rename", "fsync folder"}},
+        {"replacing nothing", false, "", {"fsync file", "rename, replacing nothing", "fsync folder"}},
+        // A file system that cannot refuse to replace in a move: a second name.
+        {"replacing nothing, by a link", false, "renameat2",
+         {"fsync file", "rename, replacing nothing", "link", "fsync folder"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir d;
+        const fs::path p = d.path / "ZB-AC.TXT";
+        if (c.mayReplace) {
+            ASSERT_EQ(save(p, "earlier\r\n"), "");
+        }
+        spy::log.clear();
+        spy::failing = c.failing;
+        const Saved r = saveAs(p, "later\r\n", c.mayReplace);
+        spy::failing = "";
+        EXPECT_EQ(r.error, "");
+        EXPECT_EQ(spy::log, c.calls);
+        EXPECT_EQ(readAll(p), "later\r\n");
+        EXPECT_EQ(names(d.path), std::vector<std::string>{"ZB-AC.TXT"});
+    }
+#endif
+}
+
+TEST(ExportFile, ALinkTakesTheNameOnlyWhereNothingStandsThere)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows refuses to replace in the move itself";
+#else
+    // Where the file system cannot refuse to replace in a move, as if a file
+    // appeared at the name during the save.
     TempDir d;
     const fs::path p = d.path / "ZB-AC.TXT";
-    ASSERT_EQ(save(p, "earlier\r\n"), "");
-    spy::log.clear();
-    ASSERT_EQ(save(p, "later\r\n"), "");
-    EXPECT_EQ(spy::log, (std::vector<std::string>{"fsync file", "rename", "fsync folder"}));
+    std::ofstream(p, std::ios::binary) << "appeared\r\n";
+    spy::failing = "renameat2";
+    const Saved r = saveAs(p, "later\r\n", false);
+    spy::failing = "";
+    expectNamed(r.error, p, "cannot take the name");
+    EXPECT_TRUE(r.nameTaken);
+    EXPECT_EQ(readAll(p), "appeared\r\n");
+    EXPECT_EQ(names(d.path), std::vector<std::string>{"ZB-AC.TXT"});
 #endif
 }
 
@@ -430,7 +541,9 @@ TEST(ExportFile, ReplacingNeverWidensWhoMayReadTheFile)
             ASSERT_EQ(setegid(kNobody), 0);
             ASSERT_EQ(seteuid(kNobody), 0);
         }
+        spy::created.clear();
         const std::string error = save(p, "later\r\n");
+        EXPECT_EQ(spy::created, std::vector<mode_t>{0600}) << "the temporary file, as created";
         if (c.asNobody) {
             ASSERT_EQ(seteuid(0), 0);
             ASSERT_EQ(setegid(0), 0);
@@ -460,6 +573,204 @@ TEST(ExportFile, ReplacingNeverWidensWhoMayReadTheFile)
     EXPECT_EQ(st.st_mode & 07777, 0644u) << "a new file's mode";
     EXPECT_EQ(readAll(other), "elsewhere\r\n");
 #endif
+}
+
+#ifndef _WIN32
+namespace {
+// Access lists as Linux stores them: version 2, then entries of tag, rights
+// and id, little-endian; entries that name nobody carry the id 0xFFFFFFFF.
+enum : uint32_t { kOwner = 0x01, kUser = 0x02, kOwningGroup = 0x04, kMask = 0x10, kOthers = 0x20, kNoId = 0xFFFFFFFF };
+const char* const kAccess = "system.posix_acl_access";
+const char* const kDefault = "system.posix_acl_default";
+
+std::string accessList(std::initializer_list<std::array<uint32_t, 3>> entries)
+{
+    std::string list("\x02\0\0\0", 4);
+    for (const auto& [tag, rights, id] : entries)
+        for (auto [value, bytes] : {std::pair{tag, 2}, {rights, 2}, {id, 4}})
+            for (int i = 0; i < bytes; ++i) list += static_cast<char>(value >> (8 * i) & 0xFF);
+    return list;
+}
+
+// A path's list; empty where it has none.
+std::string listOf(const fs::path& p, const char* which = kAccess)
+{
+    std::string list(1024, '\0');
+    const ssize_t n = getxattr(p.c_str(), which, list.data(), list.size());
+    return n > 0 ? list.substr(0, static_cast<size_t>(n)) : std::string();
+}
+
+bool setList(const fs::path& p, const std::string& list, const char* which = kAccess)
+{
+    return setxattr(p.c_str(), which, list.data(), list.size(), 0) == 0;
+}
+
+mode_t modeOf(const fs::path& p)
+{
+    struct stat st {};
+    return stat(p.c_str(), &st) == 0 ? st.st_mode & 07777 : 07777;
+}
+
+constexpr uid_t kNobody = 65534;
+}  // namespace
+#endif
+
+TEST(ExportFile, AReplacedFileKeepsItsAccessListAndNoOneGainsAccess)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "POSIX access lists";
+#else
+    const std::string nobodyMayRead = accessList(
+        {{kOwner, 6, kNoId}, {kUser, 4, kNobody}, {kOwningGroup, 0, kNoId}, {kMask, 4, kNoId}, {kOthers, 0, kNoId}});
+    const std::string groupMayWrite = accessList(
+        {{kOwner, 6, kNoId}, {kUser, 4, 1234}, {kOwningGroup, 6, kNoId}, {kMask, 6, kNoId}, {kOthers, 4, kNoId}});
+    const std::string groupMayNot = accessList(
+        {{kOwner, 6, kNoId}, {kUser, 4, 1234}, {kOwningGroup, 0, kNoId}, {kMask, 6, kNoId}, {kOthers, 4, kNoId}});
+    const std::string folderDefault = accessList(
+        {{kOwner, 6, kNoId}, {kUser, 6, kNobody}, {kOwningGroup, 4, kNoId}, {kMask, 6, kNoId}, {kOthers, 0, kNoId}});
+    struct Case {
+        const char* name;
+        std::string list;      // the earlier file's list, if any
+        mode_t mode;           // otherwise its mode
+        bool folderDefault;    // the folder gives new files a list
+        bool asNobody;         // saved by a user outside the file's group (root only)
+        const char* failing;   // a call made to fail
+        std::string wantList;  // empty: none
+        mode_t wantMode;
+    };
+    const Case cases[] = {
+        {"a private file another user may read", nobodyMayRead, 0, false, false, "", nobodyMayRead, 0640},
+        // The group's entry goes with the group; the named user keeps reading.
+        {"saved by a user outside its group", groupMayWrite, 0, false, true, "", groupMayNot, 0664},
+        // The mask is the group's bits: without the list, the group gets none.
+        {"a list that cannot be copied", nobodyMayRead, 0, false, false, "fsetxattr", "", 0600},
+        // The list a new file takes from its folder is not for a file that had none.
+        {"a file without a list in a folder that gives one", "", 0640, true, false, "", "", 0640},
+    };
+    const mode_t oldMask = umask(022);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.asNobody && geteuid() != 0) continue;  // only root saves as another user
+        TempDir d;
+        const fs::path p = d.path / "ZB-AC.TXT";
+        std::ofstream(p) << "earlier\r\n";
+        if (!setList(p, nobodyMayRead)) {
+            umask(oldMask);
+            GTEST_SKIP() << "no access lists on this file system: " << std::strerror(errno);
+        }
+        ASSERT_EQ(removexattr(p.c_str(), kAccess), 0);
+        if (c.folderDefault) {
+            ASSERT_TRUE(setList(d.path, folderDefault, kDefault));
+        }
+        if (c.asNobody) {
+            ASSERT_EQ(chown(p.c_str(), 0, 4321), 0);
+            ASSERT_EQ(chmod(d.path.c_str(), 0777), 0);
+        }
+        if (c.list.empty()) {
+            ASSERT_EQ(chmod(p.c_str(), c.mode), 0);
+        } else {
+            ASSERT_TRUE(setList(p, c.list));
+        }
+        if (c.asNobody) {
+            ASSERT_EQ(setegid(kNobody), 0);
+            ASSERT_EQ(seteuid(kNobody), 0);
+        }
+        spy::created.clear();
+        spy::failing = c.failing;
+        const std::string error = save(p, "later\r\n");
+        spy::failing = "";
+        if (c.asNobody) {
+            ASSERT_EQ(seteuid(0), 0);
+            ASSERT_EQ(setegid(0), 0);
+        }
+        EXPECT_EQ(error, "");
+        EXPECT_EQ(spy::created, std::vector<mode_t>{0600}) << "the temporary file, as created";
+        EXPECT_EQ(listOf(p), c.wantList);
+        EXPECT_EQ(modeOf(p), c.wantMode);
+        EXPECT_EQ(readAll(p), "later\r\n");
+    }
+    umask(oldMask);
+#endif
+}
+
+TEST(ExportFile, ANewFileGetsWhatItsFolderGivesAnyNewFile)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "POSIX modes and access lists";
+#else
+    // Against a file that the system makes with 0666 in the same folder.
+    for (const bool withDefault : {false, true}) {
+        SCOPED_TRACE(withDefault ? "a folder that gives a list" : "a plain folder");
+        TempDir d;
+        if (withDefault && !setList(d.path, accessList({{kOwner, 6, kNoId}, {kUser, 6, kNobody}, {kOwningGroup, 4, kNoId},
+                                                        {kMask, 6, kNoId}, {kOthers, 0, kNoId}}),
+                                    kDefault))
+            GTEST_SKIP() << "no access lists on this file system: " << std::strerror(errno);
+        const mode_t oldMask = umask(022);
+        const fs::path p = d.path / "ZB-AC.TXT", made = d.path / "made";
+        close(open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666));
+        spy::created.clear();
+        const Saved r = saveAs(p, "new\r\n", false);
+        umask(oldMask);
+        EXPECT_EQ(r.error, "");
+        EXPECT_EQ(spy::created, std::vector<mode_t>{0600}) << "the temporary file, as created";
+        EXPECT_EQ(modeOf(p), withDefault ? modeOf(made) : 0644u);
+        EXPECT_EQ(listOf(p), listOf(made));
+        EXPECT_EQ(withDefault, !listOf(p).empty());
+    }
+#endif
+}
+
+TEST(ExportFile, EveryReasonIsToldInPortuguese)
+{
+    struct Case {
+        std::error_code code;
+        std::string reason;
+    };
+    using std::errc;
+    auto generic = [](errc e) { return std::make_error_code(e); };
+    const Case cases[] = {
+        {generic(errc::permission_denied), "sem permissão para gravar"},
+        {generic(errc::operation_not_permitted), "sem permissão para gravar"},
+        {generic(errc::no_space_on_device), "não há espaço livre no disco"},
+        {generic(errc::no_such_file_or_directory), "a pasta não existe"},
+        {generic(errc::not_a_directory), "a pasta não existe"},
+        {generic(errc::read_only_file_system), "o disco só permite leitura"},
+        {generic(errc::filename_too_long), "o nome do arquivo é longo demais"},
+        {generic(errc::file_too_large), "o arquivo passa do tamanho permitido"},
+        {generic(errc::io_error), "erro de leitura ou gravação no disco"},
+        {generic(errc::is_a_directory), "já existe uma pasta com o nome do arquivo"},
+        {generic(errc::file_exists), "já existe um arquivo ou pasta com esse nome"},
+        {generic(errc::too_many_files_open), "há arquivos abertos demais"},
+        {generic(errc::too_many_files_open_in_system), "há arquivos abertos demais"},
+        {generic(errc::cross_device_link), "o arquivo pertence a outro disco"},
+        {generic(errc::device_or_resource_busy), "o arquivo está em uso por outro programa"},
+        {generic(errc::text_file_busy), "o arquivo está em uso por outro programa"},
+        {generic(errc::too_many_symbolic_link_levels), "há links simbólicos demais no caminho"},
+        {generic(errc::invalid_argument), "o disco recusou a operação (argumento inválido)"},
+        // Any other cause by its number, never in the system's English.
+        {generic(errc::host_unreachable), "erro do sistema número " + std::to_string(static_cast<int>(errc::host_unreachable))},
+#ifdef EDQUOT
+        {generic(errc{EDQUOT}), "a cota de espaço do usuário no disco se esgotou"},
+#endif
+#ifdef ESTALE
+        {generic(errc{ESTALE}), "a pasta ou o arquivo não existe mais no servidor"},
+#endif
+#ifdef _WIN32
+        // Windows numbers without a text of their own: by their number, never
+        // with the text of a cause that the library finds alike.
+        {osfile::codeOf(ERROR_NOT_READY), "erro do sistema número 21"},
+        {osfile::codeOf(ERROR_FILE_CORRUPT), "erro do sistema número 1392"},
+        {osfile::codeOf(ERROR_SHARING_VIOLATION), "o arquivo está em uso por outro programa"},
+#endif
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(reasonText(c.code), c.reason) << c.code.message();
+#ifndef _WIN32
+        // The same cause as the system reports it.
+        EXPECT_EQ(reasonText(std::error_code(c.code.value(), std::system_category())), c.reason) << c.code.message();
+#endif
+    }
 }
 
 #ifdef _WIN32

@@ -3,12 +3,20 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <system_error>
+#include <functional>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <system_error>
 #include <unistd.h>
+#include <utility>
 
 #include "mainwindow/toolkit/folders.h"
 #include "tests/window/fixture.h"
@@ -28,6 +36,21 @@ void write(const QString& path, const QByteArray& bytes)
 }
 
 const QByteArray kHeader = "\"Munic\xEDpio\",\"Lat\",\"Lon\",\"Alt\",\"ZB\"\r\n";
+const QByteArray kBrasilia = kHeader + "\"Bras\xEDlia\",-15.77,47.92,1171,4\r\n";
+
+// The type of what stands at a path, links not followed; 0 for nothing.
+mode_t typeAt(const QString& path)
+{
+    struct stat st {};
+    return lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & S_IFMT : 0;
+}
+
+// What happens during a save, as the test makes it: something done just
+// before the file takes its name, or the folder's sync failing with EIO.
+namespace inject {
+std::function<void()> beforeMove;
+bool failFolderSync = false;
+}  // namespace inject
 
 // Acts as another user while alive, so that a folder's permissions hold for
 // the test even when it runs as root.
@@ -37,6 +60,22 @@ struct AsNobody {
     ~AsNobody() { root && seteuid(0) == 0; }
 };
 }  // namespace
+
+extern "C" int renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned flags) noexcept
+{
+    if (auto act = std::exchange(inject::beforeMove, nullptr)) act();
+    return static_cast<int>(syscall(SYS_renameat2, fromDir, from, toDir, to, flags));
+}
+
+extern "C" int fsync(int fd)
+{
+    struct stat st {};
+    if (inject::failFolderSync && fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        errno = EIO;
+        return -1;
+    }
+    return static_cast<int>(syscall(SYS_fsync, fd));
+}
 
 class SaveTest : public WindowTest {
 protected:
@@ -244,45 +283,6 @@ TEST_F(SaveTest, AnyFailureToBuildTheFileIsToldAndTheWindowGoesOn)
     EXPECT_EQ(read(path("ZB-DF.TXT")), kHeader + "\"Bras\xEDlia\",-15.77,47.92,1171,4\r\n");
 }
 
-TEST(SaveFailure, CommonReasonsInPortugueseOthersAsTheSystemSaysThem)
-{
-    struct Case {
-        std::errc code;
-        const char* reason;  // empty: the system's text
-    };
-    const Case cases[] = {
-        {std::errc::permission_denied, "sem permissão para gravar"},
-        {std::errc::operation_not_permitted, "sem permissão para gravar"},
-        {std::errc::no_space_on_device, "não há espaço livre no disco"},
-        {std::errc::no_such_file_or_directory, "a pasta não existe"},
-        {std::errc::not_a_directory, "a pasta não existe"},
-        {std::errc::read_only_file_system, "o disco só permite leitura"},
-        {std::errc::filename_too_long, "o nome do arquivo é longo demais"},
-        {std::errc::file_too_large, "o arquivo passa do tamanho permitido"},
-        {std::errc::io_error, "erro de leitura ou gravação no disco"},
-        {std::errc::is_a_directory, "já existe uma pasta com o nome do arquivo"},
-        {std::errc::file_exists, "já existe um arquivo ou pasta com esse nome"},
-        {std::errc::too_many_files_open, "há arquivos abertos demais"},
-        {std::errc::too_many_files_open_in_system, "há arquivos abertos demais"},
-        {std::errc{EDQUOT}, "a cota de espaço do usuário no disco se esgotou"},
-        {std::errc::cross_device_link, "o arquivo pertence a outro disco"},
-        {std::errc::device_or_resource_busy, "o arquivo está em uso por outro programa"},
-        {std::errc::text_file_busy, "o arquivo está em uso por outro programa"},
-        {std::errc::invalid_argument, ""},
-    };
-    for (const Case& c : cases) {
-        const std::error_code generic = std::make_error_code(c.code);
-        // The same cause as the system reports it, where the system's number is the standard one.
-        const std::error_code system(generic.value(), std::system_category());
-        const bool standard = system.default_error_condition().category() == std::generic_category();
-        for (const std::error_code code : {generic, standard ? system : generic}) {
-            const WriteError e("/tmp/x/ZB-AC.TXT: cannot write: " + code.message(), code);
-            const QString expected = *c.reason ? QString::fromUtf8(c.reason) : QString::fromStdString(code.message());
-            EXPECT_EQ(failureReason(e), expected) << e.what();
-        }
-    }
-}
-
 TEST_F(SaveTest, ThePanelStartsAtHomeOrTheProgramsFolderNeverAtTheRoot)
 {
     const QByteArray home = QFile::encodeName(path("home")), gone = QFile::encodeName(path("gone"));
@@ -399,6 +399,146 @@ TEST_F(SaveTest, AFolderNamedLikeTheFileIsNotAskedAboutAndNotWritten)
                                     QString::fromUtf8("\r já existe uma pasta com o nome do arquivo"));
     EXPECT_TRUE(QFileInfo(path("ZB-AC.TXT/inside")).isDir());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
+}
+
+TEST_F(SaveTest, NothingAtTheNameIsReplacedUnaskedAndAFolderNever)
+{
+    const QString folderThere = QString::fromUtf8("\rjá existe uma pasta com o nome do arquivo");
+    struct Case {
+        const char* what;
+        std::function<void(const QString& target)> make;  // what stands at the name
+        QMessageBox::StandardButton answer;
+        const char* question;  // empty: none asked
+        bool told;             // the folder's message
+        bool written;          // else what stood there stays
+    };
+    const auto linkTo = [](const char* to) {
+        return [to](const QString& target) { ASSERT_EQ(symlink(to, QFile::encodeName(target).constData()), 0); };
+    };
+    const auto fifo = [](const QString& target) { ASSERT_EQ(mkfifo(QFile::encodeName(target).constData(), 0644), 0); };
+    const auto file = [](const QString& target) { write(target, "earlier\r\n"); };
+    const char* replaceFile = "O arquivo já existe. Quer substituí-lo?";
+    const Case cases[] = {
+        {"a folder", [](const QString& t) { ASSERT_TRUE(QDir().mkpath(t + "/inside")); }, QMessageBox::Yes, "", true, false},
+        {"a link to a folder", linkTo("sub"), QMessageBox::Yes, "", true, false},
+        {"a broken link, No", linkTo("nowhere"), QMessageBox::No,
+         "Já existe um link simbólico quebrado com esse nome.\rQuer substituí-lo?", false, false},
+        {"a broken link, Yes", linkTo("nowhere"), QMessageBox::Yes,
+         "Já existe um link simbólico quebrado com esse nome.\rQuer substituí-lo?", false, true},
+        {"a FIFO, No", fifo, QMessageBox::No, "Já existe um pipe nomeado (FIFO) com esse nome.\rQuer substituí-lo?", false, false},
+        {"a FIFO, Yes", fifo, QMessageBox::Yes, "Já existe um pipe nomeado (FIFO) com esse nome.\rQuer substituí-lo?", false, true},
+        {"a socket", [](const QString& t) {
+             const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+             sockaddr_un at{};
+             at.sun_family = AF_UNIX;
+             std::snprintf(at.sun_path, sizeof at.sun_path, "%s", QFile::encodeName(t).constData());
+             ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
+             close(fd);
+         },
+         QMessageBox::No, "Já existe um socket com esse nome.\rQuer substituí-lo?", false, false},
+        // The list shows plain files alone: a link to a FIFO is not among them.
+        {"a link to something the list does not show", linkTo("pipe"), QMessageBox::No,
+         "Já existe um link simbólico com esse nome.\rQuer substituí-lo?", false, false},
+        {"a listed file, No", file, QMessageBox::No, replaceFile, false, false},
+        {"a listed file, Yes", file, QMessageBox::Yes, replaceFile, false, true},
+        {"a listed link to a file", linkTo("other.txt"), QMessageBox::No, replaceFile, false, false},
+    };
+    ASSERT_TRUE(QDir().mkpath(path("sub")));
+    ASSERT_EQ(mkfifo(QFile::encodeName(path("pipe")).constData(), 0644), 0);
+    write(path("other.txt"), "other\r\n");
+    chooseText(form->Combo1, "Distrito Federal (DF)");
+    form->Dir1->setPath(dir.path());
+    const QString target = path("ZB-DF.TXT");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(QFile::encodeName(target).toStdString());
+        c.make(target);
+        const mode_t before = typeAt(target);
+        messages.clear();
+        answers = {c.answer};
+        form->SaveUF->trigger();
+        ok();
+        QStringList shown;
+        for (const tk::Message& m : messages) shown << m.text;
+        QStringList expected;
+        if (*c.question) expected << target + "\r" + QString::fromUtf8(c.question);
+        if (c.told) expected << QString::fromUtf8(" O arquivo não foi gravado:\r ") + target + "\r " + folderThere.mid(1);
+        EXPECT_EQ(shown, expected);
+        EXPECT_EQ(typeAt(target), c.written ? S_IFREG : before);
+        if (c.written) {
+            EXPECT_EQ(read(target), kBrasilia);
+        }
+        EXPECT_EQ(form->Picture12->bounds().x(), c.answer == QMessageBox::No ? 2250 : 10000);
+        EXPECT_EQ(read(path("other.txt")), "other\r\n") << "a link is replaced, never followed";
+        EXPECT_FALSE(QFileInfo::exists(path("nowhere")));
+    }
+    // The file in another letter case is another file where the system tells
+    // letter cases apart.
+    std::filesystem::remove_all(QFile::encodeName(target).toStdString());
+    write(path("zb-df.txt"), "earlier\r\n");
+    if (!QFileInfo::exists(target)) {
+        messages.clear();
+        form->SaveUF->trigger();
+        ok();
+        EXPECT_TRUE(messages.empty());
+        EXPECT_EQ(read(target), kBrasilia);
+        EXPECT_EQ(read(path("zb-df.txt")), "earlier\r\n");
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList({"~*"}, QDir::AllEntries | QDir::Hidden | QDir::System), QStringList{})
+        << "no temporary file stays";
+}
+
+TEST_F(SaveTest, DuringTheSaveAFileThatAppearsIsAskedAboutAndAFolderSyncThatFailsIsToldAsWritten)
+{
+    const QString target = path("ZB-DF.TXT");
+    const QString question = target + QString::fromUtf8("\rO arquivo já existe. Quer substituí-lo?");
+    const QString notWritten = QString::fromUtf8(" O arquivo não foi gravado:\r ") + target;
+    struct Case {
+        const char* what;
+        std::function<void()> during;
+        QMessageBox::StandardButton answer;
+        QStringList shown;
+        QByteArray after;  // what the target then holds; empty: a folder
+        int panel;         // where the panel then stands, and the files it lists
+    };
+    const auto appears = [&] { write(target, "appeared\r\n"); };
+    const Case cases[] = {
+        {"a file appears, No keeps it", appears, QMessageBox::No, {question}, "appeared\r\n", 2250},
+        {"a file appears, Yes replaces it", appears, QMessageBox::Yes, {question}, kBrasilia, 10000},
+        {"a folder appears", [&] { QDir().mkpath(target + "/inside"); }, QMessageBox::Yes,
+         {notWritten + QString::fromUtf8("\r já existe uma pasta com o nome do arquivo")}, "", 10000},
+        {"the folder's sync fails", [] { inject::failFolderSync = true; }, QMessageBox::Yes,
+         {QString::fromUtf8(" O arquivo foi gravado, mas o disco acusou erro ao confirmá-lo:\r ") + target +
+          QString::fromUtf8("\r erro de leitura ou gravação no disco\r Uma queda de energia ainda pode desfazer a gravação.")},
+         kBrasilia, 10000},
+    };
+    chooseText(form->Combo1, "Distrito Federal (DF)");
+    form->Dir1->setPath(dir.path());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(QFile::encodeName(target).toStdString());
+        messages.clear();
+        answers = {c.answer};
+        form->SaveUF->trigger();
+        inject::beforeMove = c.during;
+        ok();
+        inject::beforeMove = nullptr;
+        inject::failFolderSync = false;
+        QStringList shown;
+        for (const tk::Message& m : messages) shown << m.text;
+        EXPECT_EQ(shown, c.shown);
+        if (c.after.isEmpty()) {
+            EXPECT_TRUE(QFileInfo(target + "/inside").isDir());
+        } else {
+            EXPECT_EQ(read(target), c.after);
+        }
+        EXPECT_EQ(form->Picture12->bounds().x(), c.panel);
+        if (c.panel == 2250) {
+            ASSERT_EQ(form->File1->count(), 1);
+            EXPECT_EQ(form->File1->name(0), "ZB-DF.TXT");
+        }
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"ZB-DF.TXT"});
+    }
 }
 
 TEST_F(SaveTest, ReturnAndEnterPressTheFocusedButtonAndAClosedPanelLeavesTheFocusToTheUnitList)
