@@ -1,7 +1,6 @@
 // Form1: start-up, the message routine, the About panel and the end.
 #include "mainwindow/form1.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QScreen>
 #include <QWindow>
@@ -36,7 +35,7 @@ void Form1::Form_Load()
     // that the program's own folder. Names are kept as the system gives them.
     const QString current = Drive1->folderOn(Drive1->drive());
     bool opened = false;
-    for (const QString& f : {current, tk::fs::homeFolder(), QCoreApplication::applicationDirPath()})
+    for (const QString& f : {current, tk::fs::homeFolder(), tk::fs::programFolder()})
         if (!opened && !QDir(f).isRoot()) opened = Dir1->setPath(f);
     if (!opened) Dir1->setPath(current);
     Drive1->setDriveOf(Dir1->path());

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <string>
+#include <vector>
 
 namespace tk::fs {
 
@@ -23,9 +24,18 @@ QString shown(const QString& name);
 // The current folder and the user's home folder; empty where there is none.
 QString currentFolder();
 QString homeFolder();
+// The folder of the program's file.
+QString programFolder();
 // The roots of the drives: the drive letters on Windows ("C:/"); elsewhere
 // "/" and the mounted file systems ("/media/usb").
 QStringList drives();
+#ifndef Q_OS_WIN
+// The mount points of a mount table (the text of /proc/self/mountinfo), by
+// their bytes, that may be drives: the system's own mounts (under /dev,
+// /proc, /sys, /var/run and /var/lock) and the file systems that hold no
+// files of their own (proc, sysfs, cgroup...) left out.
+std::vector<std::string> drivesIn(const std::string& mountTable);
+#endif
 
 // A folder that exists and can be read and searched.
 bool canOpen(const QString& folder);

@@ -1,6 +1,6 @@
 // The save panel's file system on POSIX systems: names as bytes, those that
 // are not UTF-8 kept one code point a byte.
-#include <QFile>
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStorageInfo>
 #include <algorithm>
@@ -8,9 +8,11 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
+#include <iterator>
 #include <pwd.h>
 #include <sstream>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include "mainwindow/toolkit/folders.h"
@@ -119,31 +121,67 @@ QString homeFolder()
     return pw && pw->pw_dir ? fromSystem(pw->pw_dir) : QString();
 }
 
-QStringList drives()
+QString programFolder()
 {
-    // The volumes that Qt counts as drives, named by their mount points'
-    // bytes as the system's table gives them (Qt's own names lose the bytes
-    // that are not UTF-8).
-    QStringList qtRoots, named;
-    for (const QStorageInfo& v : QStorageInfo::mountedVolumes())
-        if (v.isValid()) qtRoots << v.rootPath();
-    std::ifstream table("/proc/self/mountinfo");
-    for (std::string line; std::getline(table, line);) {
-        std::istringstream fields(line);
-        std::string field, at;
-        for (int i = 0; i < 5 && fields >> field; ++i) at = field;
+    // Linux names the program's file by its bytes; Qt's own name for its
+    // folder loses those that are not UTF-8.
+    std::string exe(4096, '\0');
+    const ssize_t n = ::readlink("/proc/self/exe", exe.data(), exe.size());
+    const size_t slash = n > 0 ? exe.rfind('/', static_cast<size_t>(n)) : std::string::npos;
+    if (n <= 0 || static_cast<size_t>(n) == exe.size() || slash == std::string::npos)
+        return QCoreApplication::applicationDirPath();
+    return fromSystem(slash == 0 ? "/" : exe.substr(0, slash));
+}
+
+std::vector<std::string> drivesIn(const std::string& mountTable)
+{
+    static const char* const systemMounts[] = {"/dev", "/proc", "/sys", "/var/run", "/var/lock"};
+    static const char* const noFiles[] = {"rootfs", "proc", "sysfs", "devpts", "cgroup", "cgroup2", "securityfs",
+                                          "debugfs", "tracefs", "configfs", "fusectl", "binfmt_misc", "mqueue",
+                                          "autofs", "nsfs", "bpf", "pstore", "rpc_pipefs"};
+    std::vector<std::string> points;
+    std::istringstream lines(mountTable);
+    for (std::string line; std::getline(lines, line);) {
+        // Id, parent, device, root, mount point, options, optional fields,
+        // "-", type, source, superblock options.
+        std::istringstream in(line);
+        const std::vector<std::string> f{std::istream_iterator<std::string>(in), {}};
+        const auto dash = f.size() > 6 ? std::find(f.begin() + 6, f.end(), "-") : f.end();
+        if (dash == f.end() || dash + 1 == f.end()) continue;
         // Blanks, tabs, line ends and backslashes stand as \ and three octal digits.
+        const std::string& at = f[4];
         std::string point;
         for (size_t i = 0; i < at.size(); ++i) {
             const bool escaped = at[i] == '\\' && i + 3 < at.size() && at.find_first_not_of("01234567", i + 1) >= i + 4;
             point += escaped ? static_cast<char>(std::stoi(at.substr(i + 1, 3), nullptr, 8)) : at[i];
             if (escaped) i += 3;
         }
-        if (qtRoots.contains(QFile::decodeName(QByteArray::fromStdString(point)))) named << fromSystem(point);
+        const auto under = [&](const std::string& top) { return point == top || point.starts_with(top + '/'); };
+        if (std::none_of(std::begin(systemMounts), std::end(systemMounts), under) &&
+            std::find(std::begin(noFiles), std::end(noFiles), dash[1]) == std::end(noFiles))
+            points.push_back(point);
     }
+    return points;
+}
+
+QStringList drives()
+{
     QStringList roots{"/"};
-    for (const QString& r : table.is_open() ? named : qtRoots)
-        if (!roots.contains(r)) roots << r;
+    std::ifstream table("/proc/self/mountinfo");
+    if (!table.is_open()) {
+        for (const QStorageInfo& v : QStorageInfo::mountedVolumes())
+            if (v.isValid() && !roots.contains(v.rootPath())) roots << v.rootPath();
+        return roots;
+    }
+    std::stringstream text;
+    text << table.rdbuf();
+    // By the mount points' bytes; as Qt counts them, a volume of no size is
+    // no drive.
+    for (const std::string& point : drivesIn(text.str())) {
+        struct statvfs v {};
+        const QString root = fromSystem(point);
+        if (::statvfs(point.c_str(), &v) == 0 && v.f_blocks > 0 && !roots.contains(root)) roots << root;
+    }
     return roots;
 }
 

@@ -1,4 +1,5 @@
 // The save panel's file system on Windows: UTF-16 names through Qt.
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -13,6 +14,7 @@ QString shown(const QString& name) { return name; }
 
 QString currentFolder() { return QDir::currentPath(); }
 QString homeFolder() { return QDir::homePath(); }
+QString programFolder() { return QCoreApplication::applicationDirPath(); }
 
 QStringList drives()
 {

@@ -324,27 +324,80 @@ TEST_F(SaveTest, ThePanelStartsAtHomeOrTheProgramsFolderNeverAtTheRoot)
     rmdir(badName.constData());  // a name that the folder's own removal cannot read
 }
 
-TEST_F(SaveTest, ADriveNamedInAnyEncodingOpensItsOwnFolder)
+TEST_F(SaveTest, ADriveNamedInAnyEncodingIsListedAndOpensItsOwnFolder)
 {
-    // A mounted volume at a name that is not UTF-8, beside a plain folder that
-    // its lossy reading names.
-    const QByteArray mountPoint = QFile::encodeName(dir.path()) + "/caf\xE9";
+    // A volume mounted at a name that is not UTF-8, with no look-alike folder
+    // (U+FFFD for its byte) beside it.
+    const QByteArray mountPoint = QFile::encodeName(dir.path()) + "/solo\xE9";
     ASSERT_EQ(mkdir(mountPoint.constData(), 0755), 0);
-    ASSERT_TRUE(QDir().mkpath(path(QString::fromUtf8("caf\uFFFD"))));
     if (std::system(("mount -t tmpfs klimara-test '" + mountPoint.toStdString() + "' 2>/dev/null").c_str()) != 0)
         GTEST_SKIP() << "no leave to mount a volume here";
+    struct Unmount {
+        std::string at;
+        ~Unmount() { std::system(("umount '" + at + "'").c_str()); }
+    } unmount{mountPoint.toStdString()};
+    const QString volume = tk::fs::fromSystem(mountPoint.toStdString());
+
+    // Started inside the volume: it is the drive shown, and its folder opened.
+    const QString oldCurrent = QDir::currentPath();
+    ASSERT_EQ(chdir(mountPoint.constData()), 0);
+    {
+        Form1 f;
+        EXPECT_EQ(f.Drive1->drive(), volume);
+        EXPECT_EQ(f.Drive1->currentText(), dir.path() + "/solo\\xE9");
+        EXPECT_EQ(tk::fs::systemPath(f.Dir1->path()), mountPoint.toStdString());
+    }
+    QDir::setCurrent(oldCurrent);
+
+    // Chosen from elsewhere, the volume is opened, not a look-alike folder.
+    ASSERT_TRUE(QDir().mkpath(path(QString::fromUtf8("solo\uFFFD"))));
     Form1 f;
-    std::system(("umount '" + mountPoint.toStdString() + "'").c_str());  // the list was read at start
-    const int row = f.Drive1->findData(tk::fs::fromSystem(mountPoint.toStdString()));
-    ASSERT_GE(row, 0) << "the volume is listed by its own name";
-    EXPECT_EQ(f.Drive1->itemText(row), dir.path() + "/caf\\xE9");
-    // Chosen, the volume's folder (mounted or not) is opened, not its look-alike.
-    std::system(("mount -t tmpfs klimara-test '" + mountPoint.toStdString() + "'").c_str());
     f.show();
+    const int row = f.Drive1->findData(volume);
+    ASSERT_GE(row, 0) << "the volume is listed by its own name";
     chooseRow(f.Drive1, row);
-    const std::string opened = tk::fs::systemPath(f.Dir1->path());
-    std::system(("umount '" + mountPoint.toStdString() + "'").c_str());
-    EXPECT_EQ(opened, mountPoint.toStdString());
+    EXPECT_EQ(tk::fs::systemPath(f.Dir1->path()), mountPoint.toStdString());
+}
+
+TEST_F(SaveTest, TheProgramsFolderIsTakenByItsBytes)
+{
+    // Run again from a folder whose name is not UTF-8, this test tells where
+    // the panel starts.
+    if (const char* out = std::getenv("KLIMARA_START_FOLDER_OUT")) {
+        Form1 f;
+        std::ofstream(out, std::ios::binary) << tk::fs::systemPath(f.Dir1->path());
+        return;
+    }
+    const std::string top = QFile::encodeName(dir.path()).toStdString();
+    const std::string app = top + "/app\xE9", out = top + "/started-in";
+    ASSERT_EQ(mkdir(app.c_str(), 0755), 0);
+    ASSERT_EQ(mkdir((top + "/app\xEF\xBF\xBD").c_str(), 0755), 0);  // its look-alike
+    const std::string exe = app + "/window_tests";
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    if (link(self.c_str(), exe.c_str()) != 0) std::filesystem::copy_file(self, exe);
+    // Started at the root, with no home folder: the program's folder it is.
+    std::vector<std::string> env{"HOME=/no-such-home", "KLIMARA_START_FOLDER_OUT=" + out};
+    for (char** e = environ; *e; ++e)
+        if (!std::string(*e).starts_with("HOME=") && !std::string(*e).starts_with("GTEST_")) env.push_back(*e);
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string filter = "--gtest_filter=SaveTest.TheProgramsFolderIsTakenByItsBytes";
+    char* argv[] = {const_cast<char*>(exe.c_str()), filter.data(), nullptr};
+    const pid_t child = fork();
+    if (child == 0) {
+        const int quiet = open("/dev/null", O_WRONLY);
+        dup2(quiet, 1);
+        if (chdir("/") == 0) execve(exe.c_str(), argv, envp.data());
+        _exit(127);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    std::ifstream in(out, std::ios::binary);
+    const std::string started((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(QByteArray::fromStdString(started), QByteArray::fromStdString(app));
+    std::filesystem::remove_all(app);  // a name that the folder's own removal cannot read
 }
 
 TEST_F(SaveTest, TwoNamesNeverLookAlike)

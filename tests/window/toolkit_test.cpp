@@ -125,6 +125,32 @@ TEST(Folders, NamesKeepTheirBytesWhateverTheEncoding)
     }
 }
 
+TEST(Folders, DrivesAreTheMountTablesVolumesByTheirBytes)
+{
+    // Mount points with a blank and a backslash (escaped by the system as
+    // three octal digits) and with a byte that is not UTF-8 (as it stands).
+    const std::string table =
+        "22 27 0:21 / /proc rw,nosuid,nodev,noexec,relatime shared:12 - proc proc rw\n"
+        "23 27 0:22 / /sys rw,nosuid shared:2 - sysfs sysfs rw\n"
+        "24 27 0:5 / /dev rw,nosuid shared:8 - devtmpfs udev rw,size=4012345k,mode=755\n"
+        "25 24 0:23 / /dev/pts rw shared:9 - devpts devpts rw,gid=5,mode=620\n"
+        "26 27 0:24 / /run rw,nosuid,noexec shared:5 - tmpfs tmpfs rw,size=812345k,mode=755\n"
+        "27 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw,errors=remount-ro\n"
+        "28 23 0:26 / /sys/fs/cgroup rw shared:4 - cgroup2 cgroup2 rw\n"
+        "29 27 0:27 / /var/run/lock rw - tmpfs tmpfs rw\n"
+        "30 22 0:28 / /proc/sys/fs/binfmt_misc rw - binfmt_misc binfmt_misc rw\n"
+        "31 27 0:29 / /mnt/solo\xE9 rw,relatime shared:5 master:2 - tmpfs klimara rw,size=1024k\n"
+        "32 27 8:17 / /media/Meu\\040Disco rw,nosuid - vfat /dev/sdb1 rw,fmask=0022\n"
+        "33 27 8:33 / /mnt/a\\134b rw - ext4 /dev/sdc1 rw\n"
+        "34 27 0:30 / /mnt/proc rw - proc proc rw\n"
+        "35 27 8:49 / /devices rw - ext4 /dev/sdd1 rw\n"
+        "36 27 0:31 / /initrd rw - rootfs rootfs rw\n"
+        "37 27 8:1 /home/obras /mnt/obras rw shared:1 - ext4 /dev/sda1 rw\n"
+        "not a mount table line\n";
+    EXPECT_EQ(tk::fs::drivesIn(table), (std::vector<std::string>{"/run", "/", "/mnt/solo\xE9", "/media/Meu Disco", "/mnt/a\\b",
+                                                                 "/devices", "/mnt/obras"}));
+}
+
 TEST(NumberText, UsesTheUsersDecimalSeparator)
 {
     struct Case {
