@@ -5,7 +5,6 @@
 #include <array>
 
 #include "mainwindow/capitals.h"
-#include "mainwindow/exportfile.h"
 #include "mainwindow/recommendations.h"
 #include "mainwindow/state.h"
 #include "mainwindow/toolkit/controls.h"
@@ -97,9 +96,6 @@ private:
     // Tells a save's outcome: its first line, the path, the reason, a last line.
     void tellSave(const char* what, const QString& reason, const char* after = nullptr);
 };
-
-// Why a save failed, in Portuguese.
-QString failureReason(const WriteError& e);
 
 // The classic frame, in pixels: 4-pixel borders and a 19-pixel caption.
 inline const QMargins kClassicFrame(4, 4 + 19, 4, 4);

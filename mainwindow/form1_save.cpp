@@ -7,12 +7,13 @@
 #include "mainwindow/toolkit/folders.h"
 #include "mainwindow/toolkit/seams.h"
 
+namespace {
+
+// Why a save failed, in Portuguese.
 QString failureReason(const WriteError& e)
 {
     return e.code ? QString::fromUtf8(reasonText(e.code)) : QString::fromLocal8Bit(e.what());
 }
-
-namespace {
 
 // The replace question, naming what stands at the export file's name where
 // that is not a file.
@@ -91,16 +92,16 @@ void Form1::Command2_Click()
     if (s.UFGrava == 0) return;
     nameExport();
     File1->setPath(Dir1->path());
+    // Nothing that stands at the name is replaced unasked; a folder never is.
+    const tk::fs::Kind at = tk::fs::kindAt(CaminhoArq);
     // A file that the list shows: by its name exactly, or under another letter
     // case where the file system finds it by that name too.
     bool listed = false;
     for (int i = 0; i < File1->count(); ++i) {
         const QString name = File1->name(i);
-        if (name == NomeArq || (name.compare(NomeArq, Qt::CaseInsensitive) == 0 && tk::fs::exists(CaminhoArq)))
+        if (name == NomeArq || (name.compare(NomeArq, Qt::CaseInsensitive) == 0 && at != tk::fs::Kind::nothing))
             listed = true;
     }
-    // Nothing that stands at the name is replaced unasked; a folder never is.
-    const tk::fs::Kind at = tk::fs::kindAt(CaminhoArq);
     if (at == tk::fs::Kind::folder) {
         Picture12->setLeft(kOutOfSight);
         return tellSave(" O arquivo não foi gravado:", folderAtTheName());

@@ -9,8 +9,8 @@ namespace tk {
 
 // The drives, shown with the platform's separator: the drive letters on
 // Windows ("C:\"), elsewhere "/" and the mounted file systems. drive() and
-// the roots passed in use "/"; names are kept as the system gives them. Only a choice of the user runs the change
-// handler.
+// the roots passed in use "/"; names are kept as the system gives them. Only
+// a choice of the user runs the change handler.
 class DriveList : public QComboBox {
 public:
     explicit DriveList(QWidget* parent);

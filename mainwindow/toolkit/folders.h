@@ -39,9 +39,8 @@ std::vector<std::string> drivesIn(const std::string& mountTable);
 
 // A folder that exists and can be read and searched.
 bool canOpen(const QString& folder);
-// Something stands at the path, a broken link too.
-bool exists(const QString& path);
-// What stands at a path. A link to a folder counts as a folder.
+// What stands at a path, a broken link too. A link to a folder counts as a
+// folder.
 enum class Kind { nothing, folder, file, link, brokenLink, fifo, socket, device };
 Kind kindAt(const QString& path);
 // The folder's subfolders, hidden ones left out, sorted without regard to

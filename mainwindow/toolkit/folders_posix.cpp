@@ -192,12 +192,6 @@ bool canOpen(const QString& folder)
     return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && ::faccessat(AT_FDCWD, p.c_str(), R_OK | X_OK, AT_EACCESS) == 0;
 }
 
-bool exists(const QString& path)
-{
-    struct stat st {};
-    return ::lstat(systemPath(path).c_str(), &st) == 0;
-}
-
 Kind kindAt(const QString& path)
 {
     const std::string p = systemPath(path);

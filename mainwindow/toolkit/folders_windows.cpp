@@ -25,12 +25,6 @@ QStringList drives()
 
 bool canOpen(const QString& folder) { return QFileInfo(folder).isDir() && QDir(folder).isReadable(); }
 
-bool exists(const QString& path)
-{
-    const QFileInfo f(path);
-    return f.exists() || f.isSymLink();
-}
-
 Kind kindAt(const QString& path)
 {
     const QFileInfo f(path);

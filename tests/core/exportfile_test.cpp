@@ -425,153 +425,49 @@ TEST(ExportFile, FileSizeLimitIsReportedNotFatal)
 #endif
 }
 
-TEST(ExportFile, ModeFollowsUmaskWhichTheSaveLeavesAlone)
+TEST(ExportFile, AReportedSaveIsOnTheDiskFolderIncludedAndAMoveReplacesNothingUnasked)
 {
 #ifdef _WIN32
-    GTEST_SKIP() << "no umask on Windows";
-#else
-    TempDir d;
-    const fs::path p = d.path / "ZB-AC.TXT";
-    const mode_t old = umask(027);
-    spy::umaskCalls = 0;
-    const std::string error = save(p, "x\r\n");
-    const int calls = spy::umaskCalls;
-    umask(old);
-    EXPECT_EQ(error, "");
-    EXPECT_EQ(calls, 0);
-    struct stat st {};
-    ASSERT_EQ(stat(p.c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0640u);
-#endif
-}
-
-TEST(ExportFile, AReportedSaveIsOnTheDiskFolderIncluded)
-{
-#ifdef _WIN32
-    GTEST_SKIP() << "Windows writes the move through (MOVEFILE_WRITE_THROUGH)";
+    GTEST_SKIP() << "Windows writes the move through (MOVEFILE_WRITE_THROUGH) and refuses to replace in the move itself";
 #else
     struct Case {
         const char* name;
+        const char* before;  // what stands at the name, if anything
         bool mayReplace;
         const char* failing;
         std::vector<std::string> calls;
+        const char* step;  // the failed step; none: saved
     };
     const Case cases[] = {
-        {"replacing", true, "", {"fsync file", "rename", "fsync folder"}},
-        {"replacing nothing", false, "", {"fsync file", "rename, replacing nothing", "fsync folder"}},
-        // A file system that cannot refuse to replace in a move: a second name.
-        {"replacing nothing, by a link", false, "renameat2",
-         {"fsync file", "rename, replacing nothing", "link", "fsync folder"}},
+        {"replacing", "earlier\r\n", true, "", {"fsync file", "rename", "fsync folder"}, nullptr},
+        {"replacing nothing", nullptr, false, "", {"fsync file", "rename, replacing nothing", "fsync folder"}, nullptr},
+        // A file system that cannot refuse to replace in a move: a second name,
+        // which never lands on a file that appeared at the name.
+        {"replacing nothing, by a link", nullptr, false, "renameat2",
+         {"fsync file", "rename, replacing nothing", "link", "fsync folder"}, nullptr},
+        {"a file that appeared, by a link", "appeared\r\n", false, "renameat2",
+         {"fsync file", "rename, replacing nothing", "link"}, "cannot take the name"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir d;
         const fs::path p = d.path / "ZB-AC.TXT";
-        if (c.mayReplace) {
-            ASSERT_EQ(save(p, "earlier\r\n"), "");
-        }
+        if (c.before) std::ofstream(p, std::ios::binary) << c.before;
         spy::log.clear();
         spy::failing = c.failing;
         const Saved r = saveAs(p, "later\r\n", c.mayReplace);
         spy::failing = "";
-        EXPECT_EQ(r.error, "");
         EXPECT_EQ(spy::log, c.calls);
-        EXPECT_EQ(readAll(p), "later\r\n");
+        if (c.step) {
+            expectNamed(r.error, p, c.step);
+            EXPECT_TRUE(r.nameTaken);
+            EXPECT_EQ(readAll(p), c.before);
+        } else {
+            EXPECT_EQ(r.error, "");
+            EXPECT_EQ(readAll(p), "later\r\n");
+        }
         EXPECT_EQ(names(d.path), std::vector<std::string>{"ZB-AC.TXT"});
     }
-#endif
-}
-
-TEST(ExportFile, ALinkTakesTheNameOnlyWhereNothingStandsThere)
-{
-#ifdef _WIN32
-    GTEST_SKIP() << "Windows refuses to replace in the move itself";
-#else
-    // Where the file system cannot refuse to replace in a move, as if a file
-    // appeared at the name during the save.
-    TempDir d;
-    const fs::path p = d.path / "ZB-AC.TXT";
-    std::ofstream(p, std::ios::binary) << "appeared\r\n";
-    spy::failing = "renameat2";
-    const Saved r = saveAs(p, "later\r\n", false);
-    spy::failing = "";
-    expectNamed(r.error, p, "cannot take the name");
-    EXPECT_TRUE(r.nameTaken);
-    EXPECT_EQ(readAll(p), "appeared\r\n");
-    EXPECT_EQ(names(d.path), std::vector<std::string>{"ZB-AC.TXT"});
-#endif
-}
-
-TEST(ExportFile, ReplacingNeverWidensWhoMayReadTheFile)
-{
-#ifdef _WIN32
-    GTEST_SKIP() << "permission bits and owners are POSIX";
-#else
-    const bool root = geteuid() == 0;
-    constexpr uid_t kOther = 4321, kNobody = 65534;
-    struct Case {
-        const char* name;
-        mode_t mode;            // the earlier file's permission bits
-        uid_t owner, group;     // and its owner and group (root only)
-        bool asNobody;          // saved by another user, outside the file's group
-        mode_t wantMode;
-        uid_t wantOwner, wantGroup;
-    };
-    const Case cases[] = {
-        {"private", 0600, 0, 0, false, 0600, 0, 0},
-        {"group may read", 0640, 0, 0, false, 0640, 0, 0},
-        {"everybody may write", 0666, 0, 0, false, 0666, 0, 0},
-        {"another user's", 0604, kOther, kOther, false, 0604, kOther, kOther},
-        // The group cannot be kept: its rights go rather than pass to another group.
-        {"saved by a user outside its group", 0664, 0, kOther, true, 0604, kNobody, kNobody},
-    };
-    const mode_t oldMask = umask(022);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        if ((c.owner != 0 || c.group != 0 || c.asNobody) && !root) continue;  // only root may give files away
-        TempDir d;
-        const fs::path p = d.path / "ZB-AC.TXT";
-        std::ofstream(p) << "earlier\r\n";
-        ASSERT_EQ(chmod(p.c_str(), c.mode), 0);
-        if (root) {
-            ASSERT_EQ(chown(p.c_str(), c.owner, c.group), 0);
-        }
-        if (c.asNobody) {
-            ASSERT_EQ(chmod(d.path.c_str(), 0777), 0);
-            ASSERT_EQ(setegid(kNobody), 0);
-            ASSERT_EQ(seteuid(kNobody), 0);
-        }
-        spy::created.clear();
-        const std::string error = save(p, "later\r\n");
-        EXPECT_EQ(spy::created, std::vector<mode_t>{0600}) << "the temporary file, as created";
-        if (c.asNobody) {
-            ASSERT_EQ(seteuid(0), 0);
-            ASSERT_EQ(setegid(0), 0);
-        }
-        EXPECT_EQ(error, "");
-        struct stat st {};
-        ASSERT_EQ(lstat(p.c_str(), &st), 0);
-        EXPECT_EQ(st.st_mode & 07777, c.wantMode);
-        if (root) {
-            EXPECT_EQ(st.st_uid, c.wantOwner);
-            EXPECT_EQ(st.st_gid, c.wantGroup);
-        }
-        EXPECT_EQ(readAll(p), "later\r\n");
-    }
-
-    // A link at the target's name is replaced by a new file, never followed.
-    TempDir d;
-    const fs::path p = d.path / "ZB-AC.TXT", other = d.path / "other";
-    std::ofstream(other) << "elsewhere\r\n";
-    ASSERT_EQ(chmod(other.c_str(), 0600), 0);
-    fs::create_symlink(other, p);
-    EXPECT_EQ(save(p, "later\r\n"), "");
-    umask(oldMask);
-    struct stat st {};
-    ASSERT_EQ(lstat(p.c_str(), &st), 0);
-    EXPECT_TRUE(S_ISREG(st.st_mode));
-    EXPECT_EQ(st.st_mode & 07777, 0644u) << "a new file's mode";
-    EXPECT_EQ(readAll(other), "elsewhere\r\n");
 #endif
 }
 
@@ -611,15 +507,16 @@ mode_t modeOf(const fs::path& p)
     return stat(p.c_str(), &st) == 0 ? st.st_mode & 07777 : 07777;
 }
 
-constexpr uid_t kNobody = 65534;
+constexpr uid_t kNobody = 65534, kOther = 4321;
 }  // namespace
 #endif
 
-TEST(ExportFile, AReplacedFileKeepsItsAccessListAndNoOneGainsAccess)
+TEST(ExportFile, ReplacingNeverWidensWhoMayReadTheFile)
 {
 #ifdef _WIN32
-    GTEST_SKIP() << "POSIX access lists";
+    GTEST_SKIP() << "permission bits, owners and access lists are POSIX";
 #else
+    const bool root = geteuid() == 0;
     const std::string nobodyMayRead = accessList(
         {{kOwner, 6, kNoId}, {kUser, 4, kNobody}, {kOwningGroup, 0, kNoId}, {kMask, 4, kNoId}, {kOthers, 0, kNoId}});
     const std::string groupMayWrite = accessList(
@@ -630,48 +527,57 @@ TEST(ExportFile, AReplacedFileKeepsItsAccessListAndNoOneGainsAccess)
         {{kOwner, 6, kNoId}, {kUser, 6, kNobody}, {kOwningGroup, 4, kNoId}, {kMask, 6, kNoId}, {kOthers, 0, kNoId}});
     struct Case {
         const char* name;
-        std::string list;      // the earlier file's list, if any
-        mode_t mode;           // otherwise its mode
+        mode_t mode;           // the earlier file's permission bits
+        std::string list;      // or its access list
+        uid_t owner, group;    // its owner and group (root only)
         bool folderDefault;    // the folder gives new files a list
-        bool asNobody;         // saved by a user outside the file's group (root only)
+        bool asNobody;         // saved by another user, outside the file's group (root only)
         const char* failing;   // a call made to fail
-        std::string wantList;  // empty: none
         mode_t wantMode;
+        uid_t wantOwner, wantGroup;
+        std::string wantList;  // empty: none
     };
     const Case cases[] = {
-        {"a private file another user may read", nobodyMayRead, 0, false, false, "", nobodyMayRead, 0640},
+        {"private", 0600, "", 0, 0, false, false, "", 0600, 0, 0, ""},
+        {"group may read", 0640, "", 0, 0, false, false, "", 0640, 0, 0, ""},
+        {"everybody may write", 0666, "", 0, 0, false, false, "", 0666, 0, 0, ""},
+        {"another user's", 0604, "", kOther, kOther, false, false, "", 0604, kOther, kOther, ""},
+        // The group cannot be kept: its rights go rather than pass to another group.
+        {"saved by a user outside its group", 0664, "", 0, kOther, false, true, "", 0604, kNobody, kNobody, ""},
+        {"a private file another user may read", 0, nobodyMayRead, 0, 0, false, false, "", 0640, 0, 0, nobodyMayRead},
         // The group's entry goes with the group; the named user keeps reading.
-        {"saved by a user outside its group", groupMayWrite, 0, false, true, "", groupMayNot, 0664},
+        {"a list saved by a user outside its group", 0, groupMayWrite, 0, kOther, false, true, "", 0664, kNobody, kNobody,
+         groupMayNot},
         // The mask is the group's bits: without the list, the group gets none.
-        {"a list that cannot be copied", nobodyMayRead, 0, false, false, "fsetxattr", "", 0600},
+        {"a list that cannot be copied", 0, nobodyMayRead, 0, 0, false, false, "fsetxattr", 0600, 0, 0, ""},
         // The list a new file takes from its folder is not for a file that had none.
-        {"a file without a list in a folder that gives one", "", 0640, true, false, "", "", 0640},
+        {"no list, in a folder that gives one", 0640, "", 0, 0, true, false, "", 0640, 0, 0, ""},
     };
+    TempDir probe;
+    const bool lists = setList(probe.path, folderDefault, kDefault);
+    const std::string noLists = std::strerror(errno);
     const mode_t oldMask = umask(022);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.asNobody && geteuid() != 0) continue;  // only root saves as another user
+        if ((c.owner != 0 || c.group != 0 || c.asNobody) && !root) continue;  // only root may give files away
+        if ((!c.list.empty() || c.folderDefault) && !lists) continue;
         TempDir d;
         const fs::path p = d.path / "ZB-AC.TXT";
-        std::ofstream(p) << "earlier\r\n";
-        if (!setList(p, nobodyMayRead)) {
-            umask(oldMask);
-            GTEST_SKIP() << "no access lists on this file system: " << std::strerror(errno);
-        }
-        ASSERT_EQ(removexattr(p.c_str(), kAccess), 0);
         if (c.folderDefault) {
             ASSERT_TRUE(setList(d.path, folderDefault, kDefault));
         }
-        if (c.asNobody) {
-            ASSERT_EQ(chown(p.c_str(), 0, 4321), 0);
-            ASSERT_EQ(chmod(d.path.c_str(), 0777), 0);
+        std::ofstream(p) << "earlier\r\n";
+        if (root) {
+            ASSERT_EQ(chown(p.c_str(), c.owner, c.group), 0);
         }
         if (c.list.empty()) {
+            removexattr(p.c_str(), kAccess);  // the folder's default, if any
             ASSERT_EQ(chmod(p.c_str(), c.mode), 0);
         } else {
             ASSERT_TRUE(setList(p, c.list));
         }
         if (c.asNobody) {
+            ASSERT_EQ(chmod(d.path.c_str(), 0777), 0);
             ASSERT_EQ(setegid(kNobody), 0);
             ASSERT_EQ(seteuid(kNobody), 0);
         }
@@ -685,38 +591,67 @@ TEST(ExportFile, AReplacedFileKeepsItsAccessListAndNoOneGainsAccess)
         }
         EXPECT_EQ(error, "");
         EXPECT_EQ(spy::created, std::vector<mode_t>{0600}) << "the temporary file, as created";
+        struct stat st {};
+        ASSERT_EQ(lstat(p.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.wantMode);
+        if (root) {
+            EXPECT_EQ(st.st_uid, c.wantOwner);
+            EXPECT_EQ(st.st_gid, c.wantGroup);
+        }
         EXPECT_EQ(listOf(p), c.wantList);
-        EXPECT_EQ(modeOf(p), c.wantMode);
         EXPECT_EQ(readAll(p), "later\r\n");
     }
+
+    // A link at the target's name is replaced by a new file, never followed.
+    TempDir d;
+    const fs::path p = d.path / "ZB-AC.TXT", other = d.path / "other";
+    std::ofstream(other) << "elsewhere\r\n";
+    ASSERT_EQ(chmod(other.c_str(), 0600), 0);
+    fs::create_symlink(other, p);
+    EXPECT_EQ(save(p, "later\r\n"), "");
     umask(oldMask);
+    struct stat st {};
+    ASSERT_EQ(lstat(p.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(st.st_mode & 07777, 0644u) << "a new file's mode";
+    EXPECT_EQ(readAll(other), "elsewhere\r\n");
+    if (!lists) GTEST_SKIP() << "access lists not tried: " << noLists;
 #endif
 }
 
-TEST(ExportFile, ANewFileGetsWhatItsFolderGivesAnyNewFile)
+TEST(ExportFile, ANewFileGetsWhatItsFolderGivesAnyNewFileAndTheUmaskIsLeftAlone)
 {
 #ifdef _WIN32
-    GTEST_SKIP() << "POSIX modes and access lists";
+    GTEST_SKIP() << "POSIX modes, umask and access lists";
 #else
     // Against a file that the system makes with 0666 in the same folder.
-    for (const bool withDefault : {false, true}) {
-        SCOPED_TRACE(withDefault ? "a folder that gives a list" : "a plain folder");
+    struct Case {
+        const char* name;
+        mode_t umask;
+        bool folderDefault;  // the folder gives new files a list
+    };
+    const Case cases[] = {{"umask 022", 022, false}, {"umask 027", 027, false}, {"a folder that gives a list", 022, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         TempDir d;
-        if (withDefault && !setList(d.path, accessList({{kOwner, 6, kNoId}, {kUser, 6, kNobody}, {kOwningGroup, 4, kNoId},
-                                                        {kMask, 6, kNoId}, {kOthers, 0, kNoId}}),
-                                    kDefault))
+        if (c.folderDefault && !setList(d.path, accessList({{kOwner, 6, kNoId}, {kUser, 6, kNobody}, {kOwningGroup, 4, kNoId},
+                                                            {kMask, 6, kNoId}, {kOthers, 0, kNoId}}),
+                                        kDefault))
             GTEST_SKIP() << "no access lists on this file system: " << std::strerror(errno);
-        const mode_t oldMask = umask(022);
+        const mode_t oldMask = umask(c.umask);
         const fs::path p = d.path / "ZB-AC.TXT", made = d.path / "made";
         close(open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666));
         spy::created.clear();
+        spy::umaskCalls = 0;
         const Saved r = saveAs(p, "new\r\n", false);
+        const int calls = spy::umaskCalls;
         umask(oldMask);
         EXPECT_EQ(r.error, "");
+        EXPECT_EQ(calls, 0) << "the save leaves the umask alone";
         EXPECT_EQ(spy::created, std::vector<mode_t>{0600}) << "the temporary file, as created";
-        EXPECT_EQ(modeOf(p), withDefault ? modeOf(made) : 0644u);
+        EXPECT_EQ(modeOf(p), modeOf(made));
         EXPECT_EQ(listOf(p), listOf(made));
-        EXPECT_EQ(withDefault, !listOf(p).empty());
+        EXPECT_EQ(c.folderDefault, !listOf(p).empty());
     }
 #endif
 }

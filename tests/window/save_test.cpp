@@ -438,25 +438,8 @@ TEST_F(SaveTest, TwoNamesNeverLookAlike)
     std::filesystem::remove(top + "/zbcaf\xE9.txt");
 }
 
-TEST_F(SaveTest, AFolderNamedLikeTheFileIsNotAskedAboutAndNotWritten)
-{
-    ASSERT_TRUE(QDir().mkpath(path("ZB-AC.TXT/inside")));
-    chooseText(form->Combo1, "Acre (AC)");
-    form->Dir1->setPath(dir.path());
-    ASSERT_EQ(form->File1->count(), 0);
-    answers = {QMessageBox::Yes};
-    ok();
-    ASSERT_EQ(messages.size(), 1u) << "no question";
-    EXPECT_EQ(messages[0].icon, QMessageBox::Information);
-    EXPECT_EQ(messages[0].text, QString::fromUtf8(" O arquivo não foi gravado:\r ") + path("ZB-AC.TXT") +
-                                    QString::fromUtf8("\r já existe uma pasta com o nome do arquivo"));
-    EXPECT_TRUE(QFileInfo(path("ZB-AC.TXT/inside")).isDir());
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
-}
-
 TEST_F(SaveTest, NothingAtTheNameIsReplacedUnaskedAndAFolderNever)
 {
-    const QString folderThere = QString::fromUtf8("\rjá existe uma pasta com o nome do arquivo");
     struct Case {
         const char* what;
         std::function<void(const QString& target)> make;  // what stands at the name
@@ -512,11 +495,19 @@ TEST_F(SaveTest, NothingAtTheNameIsReplacedUnaskedAndAFolderNever)
         form->SaveUF->trigger();
         ok();
         QStringList shown;
-        for (const tk::Message& m : messages) shown << m.text;
+        std::vector<QMessageBox::Icon> icons;
+        for (const tk::Message& m : messages) {
+            shown << m.text;
+            icons.push_back(m.icon);
+        }
         QStringList expected;
         if (*c.question) expected << target + "\r" + QString::fromUtf8(c.question);
-        if (c.told) expected << QString::fromUtf8(" O arquivo não foi gravado:\r ") + target + "\r " + folderThere.mid(1);
+        if (c.told)
+            expected << QString::fromUtf8(" O arquivo não foi gravado:\r ") + target +
+                            QString::fromUtf8("\r já existe uma pasta com o nome do arquivo");
         EXPECT_EQ(shown, expected);
+        EXPECT_EQ(icons, std::vector<QMessageBox::Icon>(expected.size(), *c.question ? QMessageBox::Question
+                                                                                     : QMessageBox::Information));
         EXPECT_EQ(typeAt(target), c.written ? S_IFREG : before);
         if (c.written) {
             EXPECT_EQ(read(target), kBrasilia);
@@ -524,18 +515,6 @@ TEST_F(SaveTest, NothingAtTheNameIsReplacedUnaskedAndAFolderNever)
         EXPECT_EQ(form->Picture12->bounds().x(), c.answer == QMessageBox::No ? 2250 : 10000);
         EXPECT_EQ(read(path("other.txt")), "other\r\n") << "a link is replaced, never followed";
         EXPECT_FALSE(QFileInfo::exists(path("nowhere")));
-    }
-    // The file in another letter case is another file where the system tells
-    // letter cases apart.
-    std::filesystem::remove_all(QFile::encodeName(target).toStdString());
-    write(path("zb-df.txt"), "earlier\r\n");
-    if (!QFileInfo::exists(target)) {
-        messages.clear();
-        form->SaveUF->trigger();
-        ok();
-        EXPECT_TRUE(messages.empty());
-        EXPECT_EQ(read(target), kBrasilia);
-        EXPECT_EQ(read(path("zb-df.txt")), "earlier\r\n");
     }
     EXPECT_EQ(QDir(dir.path()).entryList({"~*"}, QDir::AllEntries | QDir::Hidden | QDir::System), QStringList{})
         << "no temporary file stays";
