@@ -12,6 +12,7 @@ sys.path.insert(0, __import__("os").path.dirname(__file__))
 import zone_agreement as Z  # noqa: E402
 from databuilder import facts as F, measure as M, outline as O, seats as S  # noqa: E402
 from databuilder.assign import assign  # noqa: E402
+from databuilder.build import OUT_KM  # noqa: E402
 from databuilder.estimate import ALT_SCALE, SHARE, Estimator, point  # noqa: E402
 from databuilder.build import check_whole, whole_table  # noqa: E402
 from databuilder.emit import emit  # noqa: E402
@@ -305,7 +306,7 @@ class LoadersTest(unittest.TestCase):
         for ab in F.all_abbrevs():
             f = F.load(ab)
             seats, given = S.match(ab, f["names"])[0], F.given_values(f)
-            for i, (alt, _) in Z.loader_rows(f, Z.loader_text(f, None)).items():
+            for i, (_, _, alt, _) in Z.loader_entries(f, Z.loader_text(f, None)).items():
                 s = seats[i - 1]
                 if "alt" not in given.get(i, {}) and s["alt_2010"]:
                     self.assertLessEqual(abs(alt - int(s["alt_2010"])), S.WRONG, (ab, i, f["names"][i - 1]))
@@ -314,9 +315,9 @@ class LoadersTest(unittest.TestCase):
         for ab in F.all_abbrevs():
             f = F.load(ab)
             given = F.given_values(f)
-            for i, (lat, lon) in Z.loader_positions(f, Z.loader_text(f, None)).items():
+            for i, (lat, lon, _, _) in Z.loader_entries(f, Z.loader_text(f, None)).items():
                 if not {"lat", "lon"} <= set(given.get(i, {})):
-                    self.assertLessEqual(O.outside_km(ab, lat, lon), 1.5, (ab, i, f["names"][i - 1]))
+                    self.assertLessEqual(O.outside_km(ab, lat, lon), OUT_KM, (ab, i, f["names"][i - 1]))
 
     def test_scarce_zone_off_the_coast(self):
         # Paraná's zone 4, which none of the unit's known entries holds, among entries 196 to 399:
@@ -324,14 +325,14 @@ class LoadersTest(unittest.TestCase):
         # the report lists the unit's zone-4 entries.
         f = F.load("PR")
         seats = S.match("PR", f["names"])[0]
-        rows = Z.loader_rows(f, Z.loader_text(f, None))
+        zones = {i: e[3] for i, e in Z.loader_entries(f, Z.loader_text(f, None)).items()}
         coast = [i for i in range(196, 400)
                  if float(seats[i - 1]["lon"]) > -49.0 and int(seats[i - 1]["alt"]) < 200]
         self.assertEqual([f["names"][i - 1] for i in coast], ["Matinhos", "Morretes", "Paranaguá", "Pontal do Paraná"])
-        self.assertEqual([f["names"][i - 1] for i in coast if rows[i][1] == 4], [])
+        self.assertEqual([f["names"][i - 1] for i in coast if zones[i] == 4], [])
         listed = re.findall(r"^  zone 4: entry (\d+) ", (F.ROOT / "tools/reports/PR.txt").read_text(encoding="utf-8"),
                             re.M)
-        self.assertEqual([int(i) for i in listed], [i for i, (_, z) in rows.items() if z == 4])
+        self.assertEqual([int(i) for i in listed], [i for i, z in zones.items() if z == 4])
 
     def test_moved_seat_near_the_nearest_allowed_point(self):
         # Remígio (Paraíba) must lie in zone 6's box and in its unit: within 3 km of the nearest such point.
@@ -343,7 +344,7 @@ class LoadersTest(unittest.TestCase):
                       for a in range(round(box["lat"][0] * 100), round(box["lat"][1] * 100) + 1)
                       for b in range(round(box["lon"][0] * 100), round(box["lon"][1] * 100) + 1)
                       if O.inside("PB", a / 100, b / 100))
-        lat, lon = Z.loader_positions(f, Z.loader_text(f, None))[i]
+        lat, lon, _, _ = Z.loader_entries(f, Z.loader_text(f, None))[i]
         self.assertLess(nearest, 155)
         self.assertLessEqual(km(seat, (lat, -lon)), nearest + 3)
 

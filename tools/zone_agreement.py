@@ -31,30 +31,23 @@ def loader_text(facts, rev):
                           capture_output=True, text=True).stdout
 
 
-def loader_rows(facts, text):
-    """entry -> (altitude, final zone), as the loader leaves them."""
+def loader_entries(facts, text):
+    """entry -> (lat, lon, altitude, final zone), as the loader leaves them."""
     if facts["count"] == 1 and "kRows" not in text:
+        lat, lon = (float(re.search(rf"Cid{k}\[s.Cont\] = (-?[\d.]+)f;", text).group(1)) for k in ("Lat", "Lon"))
         alt = int(re.search(r"CidAlt\[s.Cont\] = (-?\d+);", text).group(1))
-        return {1: (alt, int(re.search(r"Zona\[s.Cont\] = (\d);", text).group(1)))}
+        return {1: (lat, lon, alt, int(re.search(r"Zona\[s.Cont\] = (\d);", text).group(1)))}
     rows, main = [], {}
     for line in text.splitlines():
         m = ROW.match(line)
         if m:
-            rows.append((int(m.group(3)), int(m.group(4))))
+            rows.append((float(m.group(1)), float(m.group(2)), int(m.group(3)), int(m.group(4))))
         m = MAIN.match(line)
         if m:
             main[int(m.group(1))] = int(m.group(2))
     if len(rows) != facts["count"]:
         sys.exit(f"{facts['abbrev']}: {len(rows)} rows read from its loader, not {facts['count']}")
-    return {i: (a, main.get(i, z)) for i, (a, z) in enumerate(rows, 1)}
-
-
-def loader_positions(facts, text):
-    """entry -> (lat, lon) as the loader writes them."""
-    if facts["count"] == 1 and "kRows" not in text:
-        return {1: tuple(float(re.search(rf"Cid{k}\[s.Cont\] = (-?[\d.]+)f;", text).group(1)) for k in ("Lat", "Lon"))}
-    rows = [m for m in map(ROW.match, text.splitlines()) if m]
-    return {i: (float(m.group(1)), float(m.group(2))) for i, m in enumerate(rows, 1)}
+    return {i: (lat, lon, a, main.get(i, z)) for i, (lat, lon, a, z) in enumerate(rows, 1)}
 
 
 def entries(rev=None):
@@ -64,7 +57,7 @@ def entries(rev=None):
         f = F.load(ab)
         seats, _ = S.match(ab, f["names"])
         known = F.known_zones(f)
-        for i, (_, z) in loader_rows(f, loader_text(f, rev)).items():
+        for i, (_, _, _, z) in loader_entries(f, loader_text(f, rev)).items():
             out.append((ab, i, M.seat_point(seats[i - 1]), z, i in known))
     return out
 

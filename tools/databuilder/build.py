@@ -104,12 +104,13 @@ def estimate_lines(w, seats, est, votes, probs, opened, start, before):
            f"Before: the settings before, on the same values: the {prev.k} nearest, {prev.alt_scale:g} m a degree, "
            f"1 / (d + {prev.near:g})^{prev.power}"]
     for label, e in (("after", est), ("before", prev)):
-        ok, n, _ = e.leave_one_out()
-        own_ok, own_n, _ = e.leave_one_out(mine)
+        ok, n, loss = e.leave_one_out()
+        own_ok, own_n, own_loss = e.leave_one_out(mine)
         out.append(f"  leave-one-out agreement {label}: {ok}/{n} ({100 * ok / n:.1f} %)"
                    + (f", {own_ok}/{own_n} on this unit's" if own_n else ""))
-    _, n, loss = est.leave_one_out()
-    _, own_n, own_loss = est.leave_one_out(mine)
+        if e is est:
+            after = n, loss, own_n, own_loss
+    n, loss, own_n, own_loss = after
     out.append(f"Zone probabilities: {1 - est.share:g} x the vote + {est.share:g} x the country's, where every "
                f"known entry weighs exp(-d / {est.spread:g}), d in degrees as above (chosen by leave-one-out: "
                f"tools/reports/estimates.txt); the open zones are the assignment of least total -log p that "
@@ -196,17 +197,15 @@ def build_open(facts):
     settle(w, with_zones=False)
     notes = []
     opened_ids = [i for i in w.ids if i not in F.known_zones(facts)]
-    # the votes at the entries' own positions, before any move
-    before = 0
-    prev = estimator(notes, previous=True)
-    found = {i: prev.estimate(point(**start[i])) for i in opened_ids}
-    votes = {i: v for i, (v, _) in found.items()}
-    for i in assign(w, {i: p for i, (_, p) in found.items()}):
-        before += w.zone[i] == Estimator.best(votes[i])
+    def estimates(e):
+        """The votes and the probabilities of the open entries at their own positions, before any move."""
+        found = {i: e.estimate(point(**start[i])) for i in opened_ids}
+        return {i: v for i, (v, _) in found.items()}, {i: p for i, (_, p) in found.items()}
+
+    votes, probs = estimates(estimator(notes, previous=True))
+    before = sum(w.zone[i] == Estimator.best(votes[i]) for i in assign(w, probs))
     est = estimator([])
-    found = {i: est.estimate(point(**start[i])) for i in opened_ids}
-    votes = {i: v for i, (v, _) in found.items()}
-    probs = {i: p for i, (_, p) in found.items()}
+    votes, probs = estimates(est)
     opened = assign(w, probs)
     settle(w, with_zones=True)
     keep_inside(w, problems)
@@ -275,8 +274,8 @@ def tune_report():
     """tools/reports/estimates.txt: the leave-one-out agreement of the estimator's settings."""
     notes = []
     known = known_points(notes)
-    opened = {ab for ab in F.all_abbrevs() if not F.is_whole(F.load(ab))
-              and len(F.known_zones(F.load(ab))) < F.load(ab)["count"]}
+    facts = {ab: F.load(ab) for ab in F.all_abbrevs()}
+    opened = {ab for ab, f in facts.items() if not F.is_whole(f) and len(F.known_zones(f)) < f["count"]}
     part = {lab for _, _, lab in known if lab[0] in opened}
     res = sorted(tune(known, part), key=lambda r: (-r[0], -r[1], r[2:]))
     n, m = len(known), len(part)

@@ -190,14 +190,8 @@ def settle(w, with_zones):
 def position_box(w, i):
     """(lo, hi) in steps of lat and lon that the ranges of the entry's scopes and zone allow."""
     box = {"lat": [-math.inf, math.inf], "lon": [-math.inf, math.inf]}
-    for _, ids, f in scopes(w):
-        if i not in ids:
-            continue
-        for pairs in ((f.get("ranges") or {}), (f.get("zone_ranges") or {}).get(str(w.zone.get(i))) or {}):
-            for k, pair in pairs.items():
-                if k in box:
-                    lo, hi = rng(k, pair)
-                    box[k] = [max(box[k][0], lo), min(box[k][1], hi)]
+    for _, _, k, lo, hi in position_ranges(w, i):
+        box[k] = [max(box[k][0], lo), min(box[k][1], hi)]
     return box
 
 
@@ -208,18 +202,18 @@ def keep_inside(w, problems, reach=300):
     left = []
     for i in w.ids:
         v = w.vals[i]
-        if not any(w.start.get((i, k), v[k]) != v[k] for k in ("lat", "lon")):
+        now = (v["lat"], v["lon"])
+        if seat_of(w, i) == now:
             continue
         if not (w.free(i, "lat") and w.free(i, "lon")) or outline.inside(w.ab, v["lat"] / 100, v["lon"] / 100):
             continue
-        seat = {k: w.start.get((i, k), v[k]) for k in ("lat", "lon")}
+        seat = dict(zip(("lat", "lon"), seat_of(w, i)))
         box = position_box(w, i)
         span = {k: range(int(max(box[k][0], seat[k] - reach)), int(min(box[k][1], seat[k] + reach)) + 1)
                 for k in ("lat", "lon")}
         c = math.cos(math.radians(seat["lat"] / 100))
         cand = sorted(((a - seat["lat"]) ** 2 + ((b - seat["lon"]) * c) ** 2, a, b)
                       for a in span["lat"] for b in span["lon"])
-        now = (v["lat"], v["lon"])
         for _, a, b in cand:
             if not outline.inside(w.ab, a / 100, b / 100):
                 continue
