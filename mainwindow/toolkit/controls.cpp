@@ -1,6 +1,8 @@
 #include "mainwindow/toolkit/controls.h"
 
 #include <QLineEdit>
+#include <QPainter>
+#include <qdrawutil.h>
 
 #include "mainwindow/toolkit/twips.h"
 
@@ -25,8 +27,19 @@ void Label::setBold(bool bold)
 
 void Label::setBorder(bool on)
 {
-    setFrameStyle(on ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
-    setLineWidth(1);
+    // Drawn by the label itself: a frame of its own would stand on the
+    // contents' edge, a pixel below the top where the text keeps its pixel.
+    border_ = on;
+    setContentsMargins(on ? 1 : 0, on ? 2 : 1, on ? 1 : 0, on ? 1 : 0);
+    update();
+}
+
+void Label::paintEvent(QPaintEvent* e)
+{
+    QLabel::paintEvent(e);
+    if (!border_) return;
+    QPainter p(this);
+    qDrawPlainRect(&p, rect(), palette().color(foregroundRole()), 1);
 }
 
 void Label::setBackColor(const QColor& c)

@@ -7,7 +7,8 @@
 namespace tk {
 
 // A label: left-aligned plain text at the top of its box unless centred or
-// right-aligned; a border is one flat line.
+// right-aligned; a border is one flat line on its outer pixels, in the text's
+// colour.
 class Label : public QLabel {
 public:
     Label(QWidget* parent, int l, int t, int w, int h, const QString& caption);
@@ -19,6 +20,12 @@ public:
     void setBackColor(const QColor& c);
     void setForeColor(const QColor& c);
     void setAlign(Qt::Alignment horizontal) { setAlignment(horizontal | Qt::AlignTop); }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    bool border_ = false;
 };
 
 // A drop-down combo box with an editable field. Only a choice from the list

@@ -496,3 +496,50 @@ TEST_F(WindowTest, SairEndsTheProgram)
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(messages.size(), 1u) << "nothing is asked at the end";
 }
+
+TEST_F(WindowTest, ABorderIsOneLineOnTheLabelsOuterPixelsAndTheCaptionStaysPut)
+{
+    chooseMunicipality("Distrito Federal (DF)", QString::fromUtf8("Brasília"));
+    form->Label8[1]->setCaption(" /tmp/ZB-DF.TXT");
+    struct Case {
+        const char* what;
+        tk::Label* label;
+        int inkRow;  // the caption's first row of ink, as before the border moved
+    };
+    const Case cases[] = {
+        {"caption cell", form->Label3[2], 4},
+        {"value cell", form->Label3[9], 4},
+        {"strategy cell", form->Label6[static_cast<size_t>(kStrategyRows[0].cell)], 4},
+        {"title bar", form->Label5[0], 4},
+        {"path", form->Label8[1], 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QImage img = c.label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb line = c.label->palette().color(c.label->foregroundRole()).rgb();
+        const QRgb back = c.label->palette().color(QPalette::Window).rgb();
+        const int w = img.width(), h = img.height();
+        ASSERT_EQ(img.size(), c.label->size());
+        // Rows and columns of one colour: the four lines, and the background
+        // just inside them.
+        auto row = [&](int y, int from, int to, QRgb colour) {
+            for (int x = from; x <= to; ++x)
+                if (img.pixel(x, y) != colour) return false;
+            return true;
+        };
+        auto column = [&](int x, int from, int to, QRgb colour) {
+            for (int y = from; y <= to; ++y)
+                if (img.pixel(x, y) != colour) return false;
+            return true;
+        };
+        EXPECT_TRUE(row(0, 0, w - 1, line)) << "the top line";
+        EXPECT_TRUE(row(h - 1, 0, w - 1, line)) << "the bottom line";
+        EXPECT_TRUE(column(0, 0, h - 1, line)) << "the left line";
+        EXPECT_TRUE(column(w - 1, 0, h - 1, line)) << "the right line";
+        EXPECT_TRUE(row(1, 1, w - 2, back)) << "the background under the top line";
+        int ink = -1;
+        for (int y = 2; y < h - 1 && ink < 0; ++y)
+            if (!row(y, 2, w - 3, back)) ink = y;
+        EXPECT_EQ(ink, c.inkRow);
+    }
+}
