@@ -89,10 +89,11 @@ void writeWhole(const std::string& path, const std::string& bytes, bool mayRepla
     osfile::Handle h{};
     for (int tries = 0;; ++tries) {
         tmp = path.substr(0, at) + tempName(path.size() - at);
-        if (osfile::create(tmp, h, f)) break;
+        if (osfile::create(tmp, mayReplace ? path : std::string(), h, f)) break;
         if (f.code != std::errc::file_exists || tries == 99) fail(Step::create, "cannot create");
     }
-    bool ok = osfile::keepAccess(h, path, mayReplace, f);
+    if (mayReplace) osfile::keepAccess(h, path);
+    bool ok = true;
     for (size_t done = 0; ok && done < bytes.size();) {
         const size_t w = osfile::writeSome(h, bytes.data() + done, bytes.size() - done, f);
         ok = w > 0;

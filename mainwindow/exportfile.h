@@ -33,14 +33,15 @@ struct WriteError : std::runtime_error {
     Step step;
 };
 
-// Writes the bytes to a temporary file beside the target, which only its
-// owner may read until it has the access it is to keep, and gives it the
+// Writes the bytes to a temporary file beside the target and gives it the
 // target's name only when complete: over whatever stands there where
-// mayReplace, otherwise never over anything. The new file keeps the access
-// rights of the plain file it replaces. On failure a WriteError names the
-// path and the system's reason and no temporary file is left; the target is
-// as it was, except where written() (the move done, its sync failed). The
-// path is in the system's encoding (UTF-8 on Windows).
+// mayReplace, otherwise never over anything. A file that replaces a plain
+// file is private until it has as much of that file's access as the file
+// system lets it copy, never more; any other is created as every new file
+// there. On failure a WriteError names the path and the system's reason and
+// no temporary file is left; the target is as it was, except where written()
+// (the move done, its sync failed). The path is in the system's encoding
+// (UTF-8 on Windows).
 void writeWhole(const std::string& path, const std::string& bytes, bool mayReplace);
 
 // Why a save failed, in Portuguese (UTF-8): a sentence for each common cause,

@@ -35,6 +35,7 @@ QString folderAtTheName() { return QString::fromUtf8(reasonText(std::make_error_
 
 void Form1::SaveUF_Click()
 {
+    Drive1->refresh();  // a drive mounted since the panel was last shown
     File1->setPath(Dir1->path());
     Grava();
 }

@@ -20,18 +20,19 @@ using Handle = std::intptr_t;  // a descriptor, or a Windows HANDLE
 // Where the file name starts in path: after its last separator.
 size_t nameStart(const std::string& path);
 
-// Creates a new file for writing that its owner alone may read; fails with
-// errc::file_exists when the name is taken.
-bool create(const std::string& path, Handle& h, Failure& f);
-// Gives the new file the access it is to have under the target's name, so
-// that a save never widens who may read it. Replacing a plain file: its
-// permission bits, its owner and group where the process may set them (where
-// the group cannot be kept, its members lose the rights the old group had)
-// and its access list (where that cannot be copied, the group gets no
-// rights). Otherwise (a new file, or a link or anything else that is not a
-// plain file, which is replaced, never followed): what the folder gives a new
-// file, 0666 less the umask, or as its default access list says.
-bool keepAccess(Handle h, const std::string& target, bool replacing, Failure& f);
+// Creates a new file for writing; fails with errc::file_exists when the name
+// is taken. Where it is to replace the plain file at replacing, only its
+// owner may read it until keepAccess gives it that file's access; any other
+// new file gets what every new file gets there (POSIX: 0666, less the umask
+// or as the folder's default access list says). replacing is empty for a
+// save that replaces nothing.
+bool create(const std::string& path, const std::string& replacing, Handle& h, Failure& f);
+// Gives the new file as much of the access of the plain file at target as
+// the file system lets it copy: its owner and group, permission bits and
+// access list. It never gets more than that file had: where the group is not
+// kept, or an access list not copied or removed, the group's rights go. A
+// step that the file system refuses or lacks is left out, never an error.
+void keepAccess(Handle h, const std::string& target);
 // Writes some of the n bytes and returns how many (at least one), or 0 on failure.
 size_t writeSome(Handle h, const char* p, size_t n, Failure& f);
 // Puts the file's data on the disk.
@@ -40,7 +41,9 @@ bool flush(Handle h, Failure& f);
 bool close(Handle h, Failure& f);
 // Gives a file of the same folder the target's name. With mayReplace what
 // stands there is replaced; without it nothing is, and the move fails with
-// errc::file_exists where something stands there.
+// errc::file_exists where something stands there (on a file system that can
+// neither refuse to replace in a move nor give a file a second name, where
+// something stands there just before the move).
 bool move(const std::string& from, const std::string& to, bool mayReplace, Failure& f);
 // Puts the folder's new name on the disk, so that the move survives a power cut.
 bool syncFolder(const std::string& to, Failure& f);

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <mutex>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -41,33 +40,20 @@ std::string folderOf(const std::string& path)
     return at == 0 ? "." : path.substr(0, at);
 }
 
-// The umask, read without changing it where the system tells it (Linux).
-mode_t currentUmask()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("Umask:", 0) == 0) return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8) & 0777);
-    // Elsewhere only setting it tells it: the strictest one for that instant,
-    // so that no file made meanwhile gets more access than it would.
-    const mode_t mask = ::umask(077);
-    ::umask(mask);
-    return mask;
-}
-
 // Access lists as Linux stores them in extended attributes: a 4-byte version,
 // then 8-byte entries (tag, permissions, id), little-endian.
 constexpr const char* kAccessList = "system.posix_acl_access";
-constexpr const char* kDefaultList = "system.posix_acl_default";
-enum Tag : unsigned { kOwner = 0x01, kOwningGroup = 0x04, kMask = 0x10, kOthers = 0x20 };
+constexpr unsigned kOwningGroup = 0x04;  // the tag of the owning group's entry
 
-// The list of a path (not followed where it is a link); empty where it has none.
-std::string accessList(const std::string& path, const char* which)
+// The access list of a path (not followed where it is a link); empty where
+// it has none, or where it cannot be read.
+std::string accessList(const std::string& path)
 {
     for (;;) {
-        const ssize_t n = ::lgetxattr(path.c_str(), which, nullptr, 0);
+        const ssize_t n = ::lgetxattr(path.c_str(), kAccessList, nullptr, 0);
         if (n <= 0) return {};
         std::string list(static_cast<size_t>(n), '\0');
-        const ssize_t got = ::lgetxattr(path.c_str(), which, list.data(), list.size());
+        const ssize_t got = ::lgetxattr(path.c_str(), kAccessList, list.data(), list.size());
         if (got >= 0) return list.substr(0, static_cast<size_t>(got));
         if (errno != ERANGE) return {};  // ERANGE: it grew meanwhile
     }
@@ -81,24 +67,6 @@ size_t entry(const std::string& list, unsigned tag)
     return std::string::npos;
 }
 
-// The rights (rwx) of the entry with the tag; -1 where there is none.
-int rights(const std::string& list, unsigned tag)
-{
-    const size_t at = entry(list, tag);
-    return at == std::string::npos ? -1 : list[at + 2] & 7;
-}
-
-// The mode that a file made in the folder with 0666 gets: its default access
-// list takes the umask's place where it has one.
-mode_t newFileMode(const std::string& folder)
-{
-    const std::string list = accessList(folder, kDefaultList);
-    if (list.empty()) return 0666 & ~currentUmask();
-    const int group = rights(list, kMask) >= 0 ? rights(list, kMask) : rights(list, kOwningGroup);
-    const auto bits = [](int r) { return static_cast<mode_t>(r < 0 ? 0 : r); };
-    return (bits(rights(list, kOwner)) << 6 | bits(group) << 3 | bits(rights(list, kOthers))) & 0666;
-}
-
 }  // namespace
 
 size_t nameStart(const std::string& path)
@@ -107,38 +75,44 @@ size_t nameStart(const std::string& path)
     return slash == std::string::npos ? 0 : slash + 1;
 }
 
-bool create(const std::string& path, Handle& h, Failure& f)
+bool create(const std::string& path, const std::string& replacing, Handle& h, Failure& f)
 {
     ignoreFileSizeSignal();
-    // Private from the start: keepAccess gives it its final access.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    struct stat old {};
+    const bool isPrivate = !replacing.empty() && ::lstat(replacing.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, isPrivate ? 0600 : 0666);
     if (fd < 0) return failed(f);
     h = fd;
     return true;
 }
 
-bool keepAccess(Handle h, const std::string& target, bool replacing, Failure& f)
+void keepAccess(Handle h, const std::string& target)
 {
+    // Each step may be refused or missing (FAT and exFAT, FUSE mounts, a
+    // partition shared between users); the file then keeps the narrower
+    // access it has at that point.
     const int fd = static_cast<int>(h);
     struct stat old {};
-    if (!replacing || ::lstat(target.c_str(), &old) != 0 || !S_ISREG(old.st_mode))
-        return ::fchmod(fd, newFileMode(folderOf(target))) == 0 || failed(f);
+    if (::lstat(target.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) return;
     mode_t mode = old.st_mode & 0777;
     // Owner and group first: a change of owner may clear permission bits.
-    const bool groupKept = ::fchown(fd, old.st_uid, old.st_gid) == 0 || ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;
-    std::string list = accessList(target, kAccessList);
+    struct stat now {};
+    const bool groupKept = ::fchown(fd, old.st_uid, old.st_gid) == 0 ||
+                           ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0 ||
+                           (::fstat(fd, &now) == 0 && now.st_gid == old.st_gid);
+    std::string list = accessList(target);
     if (!groupKept) {
         mode &= ~070;
         if (const size_t at = entry(list, kOwningGroup); at != std::string::npos) list[at + 2] = list[at + 3] = '\0';
     }
     // A list that the new file took from its folder's default goes: it gets
     // the old file's access, no more.
-    if (list.empty() && ::fremovexattr(fd, kAccessList) != 0 && errno != ENODATA && errno != ENOTSUP) mode &= ~070;
-    if (::fchmod(fd, mode) != 0) return failed(f);
-    // The list after the mode, which would set its mask.
-    if (!list.empty() && ::fsetxattr(fd, kAccessList, list.data(), list.size(), 0) != 0 && ::fchmod(fd, mode & ~070) != 0)
-        return failed(f);
-    return true;
+    if (list.empty() && ::fgetxattr(fd, kAccessList, nullptr, 0) > 0 && ::fremovexattr(fd, kAccessList) != 0) mode &= ~070;
+    // A list gives the group its rights (setting it sets the mode): none
+    // before, and none should it not be copied.
+    if (!list.empty()) mode &= ~070;
+    ::fchmod(fd, mode);
+    if (!list.empty()) ::fsetxattr(fd, kAccessList, list.data(), list.size(), 0);
 }
 
 size_t writeSome(Handle h, const char* p, size_t n, Failure& f)
@@ -166,9 +140,21 @@ bool move(const std::string& from, const std::string& to, bool mayReplace, Failu
     // A file system that cannot move without replacing: a second name, which
     // never lands on another, then the first goes (should that fail, the file
     // is saved all the same).
-    if (::link(from.c_str(), to.c_str()) != 0) return failed(f);
-    ::unlink(from.c_str());
-    return true;
+    if (::link(from.c_str(), to.c_str()) == 0) {
+        ::unlink(from.c_str());
+        return true;
+    }
+    if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS) return failed(f);
+    // Nor a second name (FAT, exFAT, some FUSE and network mounts): the name
+    // is looked at just before a plain move. Only on such file systems can
+    // something that takes the name in that short while be replaced.
+    struct stat st {};
+    if (::lstat(to.c_str(), &st) == 0) {
+        errno = EEXIST;
+        return failed(f);
+    }
+    if (errno != ENOENT) return failed(f);
+    return std::rename(from.c_str(), to.c_str()) == 0 || failed(f);
 }
 
 bool syncFolder(const std::string& to, Failure& f)

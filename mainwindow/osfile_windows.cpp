@@ -108,7 +108,8 @@ size_t nameStart(const std::string& path)
     return sep == std::string::npos ? 0 : sep + 1;
 }
 
-bool create(const std::string& path, Handle& h, Failure& f)
+// The new file takes the folder's inherited access, as the file it replaces did.
+bool create(const std::string& path, const std::string&, Handle& h, Failure& f)
 {
     const std::wstring w = wide(path);  // empty when path is not UTF-8
     if (w.empty()) return failed(f);
@@ -130,9 +131,8 @@ size_t writeSome(Handle h, const char* p, size_t n, Failure& f)
     return done;
 }
 
-// A new file in a folder takes the folder's inherited access on Windows, as
-// the file it replaces did; nothing to copy.
-bool keepAccess(Handle, const std::string&, bool, Failure&) { return true; }
+// Nothing to copy: see create.
+void keepAccess(Handle, const std::string&) {}
 
 bool flush(Handle h, Failure& f) { return FlushFileBuffers(handleOf(h)) || failed(f); }
 

@@ -37,21 +37,33 @@ constexpr Qt::CaseSensitivity kPathCase = Qt::CaseSensitive;
 
 DriveList::DriveList(QWidget* parent) : QComboBox(parent)
 {
-    setDrives(fs::drives());
+    setSource(fs::drives);
     setDriveOf(fs::currentFolder());
     connect(this, &QComboBox::activated, this, [this] {
         if (onChange_) onChange_();
     });
 }
 
-void DriveList::setDrives(const QStringList& roots)
+void DriveList::setSource(Source drives)
+{
+    source_ = std::move(drives);
+    refresh();
+}
+
+void DriveList::refresh()
 {
     const QString shown = drive();
-    QStringList sorted = roots;
-    sorted.sort(kPathCase);
+    QStringList roots = source_();
+    roots.sort(kPathCase);
     clear();
-    for (const QString& root : sorted) addItem(fs::shown(QDir::toNativeSeparators(root)), root);
-    setCurrentIndex(std::max(0, findData(shown)));
+    for (const QString& root : roots) addItem(fs::shown(QDir::toNativeSeparators(root)), root);
+    setCurrentIndex(std::max(0, driveIndexOf(shown)));
+}
+
+void DriveList::showPopup()
+{
+    refresh();
+    QComboBox::showPopup();
 }
 
 void DriveList::setDriveOf(const QString& path)

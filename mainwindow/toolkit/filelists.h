@@ -9,15 +9,22 @@ namespace tk {
 
 // The drives, shown with the platform's separator: the drive letters on
 // Windows ("C:\"), elsewhere "/" and the mounted file systems. drive() and
-// the roots passed in use "/"; names are kept as the system gives them. Only
-// a choice of the user runs the change handler.
+// the roots read use "/"; names are kept as the system gives them. The
+// drives are read again each time the list is opened, so that a drive
+// mounted meanwhile can be chosen. Only a choice of the user runs the change
+// handler.
 class DriveList : public QComboBox {
 public:
+    using Source = std::function<QStringList()>;
     explicit DriveList(QWidget* parent);
     void onChange(std::function<void()> handler) { onChange_ = std::move(handler); }
 
-    // Replaces the drives shown (the mounted ones at start).
-    void setDrives(const QStringList& roots);
+    // Where the drives are read from (the mounted ones, fs::drives, at
+    // start); reads them at once.
+    void setSource(Source drives);
+    // Reads the drives again, keeping the one shown; where that one is gone,
+    // the drive that now holds its path is shown.
+    void refresh();
     QString drive() const { return currentData().toString(); }
     // Selects the drive that holds the path, without running the handler.
     void setDriveOf(const QString& path);
@@ -25,10 +32,13 @@ public:
     // that drive, otherwise the drive's root.
     QString folderOn(const QString& drive) const;
 
+    void showPopup() override;
+
 private:
     // The row of the drive that holds the path; -1 when none does.
     int driveIndexOf(const QString& path) const;
 
+    Source source_;
     std::function<void()> onChange_;
 };
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 #include <sstream>
 #include <vector>
@@ -264,18 +265,29 @@ TEST(ExportFile, TemporaryNameFitsWhereTheTargetFits)
 }
 
 #ifndef _WIN32
-// The writer's file calls as the test sees them: fsync or close can be made
-// to fail with EIO, as on a failing disk (each still does its work), and the
-// calls to umask are counted. The fsync of a folder can be made to fail alone
-// ("folder fsync"), and the order of the syncs and moves is logged. A move
-// that replaces nothing can be refused as by a file system that cannot do it
-// ("renameat2", EINVAL), and copying an access list as by one that keeps none
-// ("fsetxattr", ENOTSUP). The mode of each file created is kept as created.
+// The writer's file calls as the test sees them. Any of them can be made to
+// fail with a chosen errno, as on a failing disk or on a file system that
+// refuses or lacks the step: fsync and close still do their work (the fsync
+// of a folder fails alone as "folder fsync"); every other call does nothing,
+// and with errno 0 it reports success all the same (a step that a file system
+// ignores). The order of the syncs and moves is logged, the calls to umask
+// are counted, and the mode of each file created is kept as created.
 namespace spy {
-const char* failing = "";
+std::map<std::string, int> failing;
 int umaskCalls = 0;
 std::vector<std::string> log;
 std::vector<mode_t> created;
+
+// Whether the call is made to fail; sets errno to the chosen value.
+bool fails(const char* call)
+{
+    const auto it = failing.find(call);
+    if (it == failing.end()) return false;
+    errno = it->second;
+    return true;
+}
+// What a call made to fail returns: -1, or 0 where it reports success.
+int failed() { return errno == 0 ? 0 : -1; }
 }  // namespace spy
 
 extern "C" int open(const char* path, int flags, ...)
@@ -296,24 +308,45 @@ extern "C" int open(const char* path, int flags, ...)
 extern "C" int renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned flags) noexcept
 {
     spy::log.push_back(flags & RENAME_NOREPLACE ? "rename, replacing nothing" : "rename");
-    if (std::strcmp(spy::failing, "renameat2") == 0) {
-        errno = EINVAL;
-        return -1;
-    }
+    if (spy::fails("renameat2")) return spy::failed();
     return static_cast<int>(syscall(SYS_renameat2, fromDir, from, toDir, to, flags));
 }
 
 extern "C" int link(const char* from, const char* to) noexcept
 {
     spy::log.push_back("link");
+    if (spy::fails("link")) return spy::failed();
     return static_cast<int>(syscall(SYS_linkat, AT_FDCWD, from, AT_FDCWD, to, 0));
+}
+
+extern "C" int fchmod(int fd, mode_t mode) noexcept
+{
+    if (spy::fails("fchmod")) return spy::failed();
+    return static_cast<int>(syscall(SYS_fchmod, fd, mode));
+}
+
+extern "C" int fchown(int fd, uid_t owner, gid_t group) noexcept
+{
+    if (spy::fails("fchown")) return spy::failed();
+    return static_cast<int>(syscall(SYS_fchown, fd, owner, group));
+}
+
+extern "C" ssize_t fgetxattr(int fd, const char* name, void* value, size_t size) noexcept
+{
+    if (spy::fails("fgetxattr")) return spy::failed();
+    return syscall(SYS_fgetxattr, fd, name, value, size);
 }
 
 extern "C" int fsetxattr(int fd, const char* name, const void* value, size_t size, int flags) noexcept
 {
-    if (std::strcmp(spy::failing, "fsetxattr") != 0) return static_cast<int>(syscall(SYS_fsetxattr, fd, name, value, size, flags));
-    errno = ENOTSUP;
-    return -1;
+    if (spy::fails("fsetxattr")) return spy::failed();
+    return static_cast<int>(syscall(SYS_fsetxattr, fd, name, value, size, flags));
+}
+
+extern "C" int fremovexattr(int fd, const char* name) noexcept
+{
+    if (spy::fails("fremovexattr")) return spy::failed();
+    return static_cast<int>(syscall(SYS_fremovexattr, fd, name));
 }
 
 extern "C" int fsync(int fd)
@@ -322,9 +355,8 @@ extern "C" int fsync(int fd)
     struct stat st {};
     const bool folder = fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
     spy::log.push_back(folder ? "fsync folder" : "fsync file");
-    if (std::strcmp(spy::failing, folder ? "folder fsync" : "fsync") != 0) return static_cast<int>(r);
-    errno = EIO;
-    return -1;
+    if (spy::fails(folder ? "folder fsync" : "fsync")) return -1;
+    return static_cast<int>(r);
 }
 
 extern "C" int rename(const char* from, const char* to) noexcept
@@ -336,9 +368,8 @@ extern "C" int rename(const char* from, const char* to) noexcept
 extern "C" int close(int fd)
 {
     const long r = syscall(SYS_close, fd);
-    if (std::strcmp(spy::failing, "close") != 0) return static_cast<int>(r);
-    errno = EIO;
-    return -1;
+    if (spy::fails("close")) return -1;
+    return static_cast<int>(r);
 }
 
 extern "C" mode_t umask(mode_t mask) noexcept
@@ -384,9 +415,9 @@ TEST(ExportFile, FailingDiskIsToldAndLeavesNothingOpen)
         const fs::path p = d.path / "ZB-AC.TXT";
         ASSERT_EQ(save(p, "earlier\r\n"), "");
         const int free = lowestFreeDescriptor();
-        spy::failing = c.call;
+        spy::failing = {{c.call, EIO}};
         const Saved r = saveAs(p, "later\r\n", true);
-        spy::failing = "";
+        spy::failing.clear();
         EXPECT_EQ(r.error, utf8(p) + ": " + c.step + ": Input/output error");
         EXPECT_EQ(r.code, std::errc::io_error);
         EXPECT_EQ(r.written, c.written);
@@ -434,18 +465,27 @@ TEST(ExportFile, AReportedSaveIsOnTheDiskFolderIncludedAndAMoveReplacesNothingUn
         const char* name;
         const char* before;  // what stands at the name, if anything
         bool mayReplace;
-        const char* failing;
+        std::map<std::string, int> failing;
         std::vector<std::string> calls;
         const char* step;  // the failed step; none: saved
     };
+    const std::map<std::string, int> noNoReplace = {{"renameat2", EINVAL}};
     const Case cases[] = {
-        {"replacing", "earlier\r\n", true, "", {"fsync file", "rename", "fsync folder"}, nullptr},
-        {"replacing nothing", nullptr, false, "", {"fsync file", "rename, replacing nothing", "fsync folder"}, nullptr},
+        {"replacing", "earlier\r\n", true, {}, {"fsync file", "rename", "fsync folder"}, nullptr},
+        {"replacing nothing", nullptr, false, {}, {"fsync file", "rename, replacing nothing", "fsync folder"}, nullptr},
         // A file system that cannot refuse to replace in a move: a second name,
         // which never lands on a file that appeared at the name.
-        {"replacing nothing, by a link", nullptr, false, "renameat2",
+        {"replacing nothing, by a link", nullptr, false, noNoReplace,
          {"fsync file", "rename, replacing nothing", "link", "fsync folder"}, nullptr},
-        {"a file that appeared, by a link", "appeared\r\n", false, "renameat2",
+        {"a file that appeared, by a link", "appeared\r\n", false, noNoReplace,
+         {"fsync file", "rename, replacing nothing", "link"}, "cannot take the name"},
+        // Nor a second name (FAT, exFAT, some FUSE mounts): a plain move where
+        // the name is still free just before it.
+        {"replacing nothing, without links", nullptr, false, {{"renameat2", EINVAL}, {"link", EPERM}},
+         {"fsync file", "rename, replacing nothing", "link", "rename", "fsync folder"}, nullptr},
+        {"replacing nothing, without links or the call", nullptr, false, {{"renameat2", ENOSYS}, {"link", EOPNOTSUPP}},
+         {"fsync file", "rename, replacing nothing", "link", "rename", "fsync folder"}, nullptr},
+        {"a file that appeared, without links", "appeared\r\n", false, {{"renameat2", EINVAL}, {"link", ENOSYS}},
          {"fsync file", "rename, replacing nothing", "link"}, "cannot take the name"},
     };
     for (const Case& c : cases) {
@@ -456,7 +496,7 @@ TEST(ExportFile, AReportedSaveIsOnTheDiskFolderIncludedAndAMoveReplacesNothingUn
         spy::log.clear();
         spy::failing = c.failing;
         const Saved r = saveAs(p, "later\r\n", c.mayReplace);
-        spy::failing = "";
+        spy::failing.clear();
         EXPECT_EQ(spy::log, c.calls);
         if (c.step) {
             expectNamed(r.error, p, c.step);
@@ -525,6 +565,9 @@ TEST(ExportFile, ReplacingNeverWidensWhoMayReadTheFile)
         {{kOwner, 6, kNoId}, {kUser, 4, 1234}, {kOwningGroup, 0, kNoId}, {kMask, 6, kNoId}, {kOthers, 4, kNoId}});
     const std::string folderDefault = accessList(
         {{kOwner, 6, kNoId}, {kUser, 6, kNobody}, {kOwningGroup, 4, kNoId}, {kMask, 6, kNoId}, {kOthers, 0, kNoId}});
+    // That list on a file made private, then given the others' bits: the mask lets nobody in.
+    const std::string inheritedAndMasked = accessList(
+        {{kOwner, 6, kNoId}, {kUser, 6, kNobody}, {kOwningGroup, 4, kNoId}, {kMask, 0, kNoId}, {kOthers, 4, kNoId}});
     struct Case {
         const char* name;
         mode_t mode;           // the earlier file's permission bits
@@ -532,26 +575,44 @@ TEST(ExportFile, ReplacingNeverWidensWhoMayReadTheFile)
         uid_t owner, group;    // its owner and group (root only)
         bool folderDefault;    // the folder gives new files a list
         bool asNobody;         // saved by another user, outside the file's group (root only)
-        const char* failing;   // a call made to fail
+        std::map<std::string, int> failing;  // calls made to fail, and their errno
         mode_t wantMode;
         uid_t wantOwner, wantGroup;
         std::string wantList;  // empty: none
     };
     const Case cases[] = {
-        {"private", 0600, "", 0, 0, false, false, "", 0600, 0, 0, ""},
-        {"group may read", 0640, "", 0, 0, false, false, "", 0640, 0, 0, ""},
-        {"everybody may write", 0666, "", 0, 0, false, false, "", 0666, 0, 0, ""},
-        {"another user's", 0604, "", kOther, kOther, false, false, "", 0604, kOther, kOther, ""},
+        {"private", 0600, "", 0, 0, false, false, {}, 0600, 0, 0, ""},
+        {"group may read", 0640, "", 0, 0, false, false, {}, 0640, 0, 0, ""},
+        {"everybody may write", 0666, "", 0, 0, false, false, {}, 0666, 0, 0, ""},
+        {"another user's", 0604, "", kOther, kOther, false, false, {}, 0604, kOther, kOther, ""},
         // The group cannot be kept: its rights go rather than pass to another group.
-        {"saved by a user outside its group", 0664, "", 0, kOther, false, true, "", 0604, kNobody, kNobody, ""},
-        {"a private file another user may read", 0, nobodyMayRead, 0, 0, false, false, "", 0640, 0, 0, nobodyMayRead},
+        {"saved by a user outside its group", 0664, "", 0, kOther, false, true, {}, 0604, kNobody, kNobody, ""},
+        {"owner and group refused, another group", 0664, "", 0, kOther, false, false, {{"fchown", EPERM}}, 0604, 0, 0, ""},
+        // Where the new file has the group already, the group keeps its rights.
+        {"owner and group refused, the same group", 0664, "", 0, 0, false, false, {{"fchown", EPERM}}, 0664, 0, 0, ""},
+        {"a private file another user may read", 0, nobodyMayRead, 0, 0, false, false, {}, 0640, 0, 0, nobodyMayRead},
         // The group's entry goes with the group; the named user keeps reading.
-        {"a list saved by a user outside its group", 0, groupMayWrite, 0, kOther, false, true, "", 0664, kNobody, kNobody,
+        {"a list saved by a user outside its group", 0, groupMayWrite, 0, kOther, false, true, {}, 0664, kNobody, kNobody,
          groupMayNot},
         // The mask is the group's bits: without the list, the group gets none.
-        {"a list that cannot be copied", 0, nobodyMayRead, 0, 0, false, false, "fsetxattr", 0600, 0, 0, ""},
+        {"a list that cannot be copied", 0, nobodyMayRead, 0, 0, false, false, {{"fsetxattr", ENOTSUP}}, 0600, 0, 0, ""},
         // The list a new file takes from its folder is not for a file that had none.
-        {"no list, in a folder that gives one", 0640, "", 0, 0, true, false, "", 0640, 0, 0, ""},
+        {"no list, in a folder that gives one", 0640, "", 0, 0, true, false, {}, 0640, 0, 0, ""},
+        // Where that list cannot be removed, its mask stays empty.
+        {"a list from the folder that cannot be removed", 0664, "", 0, 0, true, false, {{"fremovexattr", EPERM}}, 0604, 0,
+         0, inheritedAndMasked},
+        // Only a list the new file has is removed (sshfs refuses to remove a missing one).
+        {"no list to remove, its removal refused", 0664, "", 0, 0, false, false, {{"fremovexattr", EPERM}}, 0664, 0, 0, ""},
+        // A step that the file system refuses or lacks never stops the save:
+        // the file keeps what it has then, never more than the old file had.
+        {"chmod missing (FAT through FUSE)", 0664, "", 0, 0, false, false, {{"fchmod", ENOSYS}}, 0600, 0, 0, ""},
+        {"owner and mode refused (a partition shared by all users)", 0664, "", 0, 0, false, false,
+         {{"fchown", EPERM}, {"fchmod", EPERM}}, 0600, 0, 0, ""},
+        {"mode refused for want of rights", 0664, "", 0, 0, false, false, {{"fchmod", EACCES}}, 0600, 0, 0, ""},
+        {"no access lists at all", 0664, "", 0, 0, false, false,
+         {{"fgetxattr", EOPNOTSUPP}, {"fsetxattr", EOPNOTSUPP}, {"fremovexattr", EOPNOTSUPP}}, 0664, 0, 0, ""},
+        {"a list, with mode and lists refused", 0, nobodyMayRead, 0, 0, false, false,
+         {{"fchmod", EPERM}, {"fsetxattr", EPERM}}, 0600, 0, 0, ""},
     };
     TempDir probe;
     const bool lists = setList(probe.path, folderDefault, kDefault);
@@ -584,7 +645,7 @@ TEST(ExportFile, ReplacingNeverWidensWhoMayReadTheFile)
         spy::created.clear();
         spy::failing = c.failing;
         const std::string error = save(p, "later\r\n");
-        spy::failing = "";
+        spy::failing.clear();
         if (c.asNobody) {
             ASSERT_EQ(seteuid(0), 0);
             ASSERT_EQ(setegid(0), 0);
@@ -600,6 +661,7 @@ TEST(ExportFile, ReplacingNeverWidensWhoMayReadTheFile)
         }
         EXPECT_EQ(listOf(p), c.wantList);
         EXPECT_EQ(readAll(p), "later\r\n");
+        EXPECT_EQ(names(d.path), std::vector<std::string>{"ZB-AC.TXT"});
     }
 
     // A link at the target's name is replaced by a new file, never followed.
@@ -624,13 +686,25 @@ TEST(ExportFile, ANewFileGetsWhatItsFolderGivesAnyNewFileAndTheUmaskIsLeftAlone)
 #ifdef _WIN32
     GTEST_SKIP() << "POSIX modes, umask and access lists";
 #else
-    // Against a file that the system makes with 0666 in the same folder.
+    // Against a file that the system makes with 0666 in the same folder: the
+    // new file is created as that one, with no step after that could fail.
     struct Case {
         const char* name;
         mode_t umask;
-        bool folderDefault;  // the folder gives new files a list
+        bool folderDefault;                  // the folder gives new files a list
+        std::map<std::string, int> failing;  // calls made to fail, and their errno
     };
-    const Case cases[] = {{"umask 022", 022, false}, {"umask 027", 027, false}, {"a folder that gives a list", 022, true}};
+    const std::map<std::string, int> noAccessSteps = {
+        {"fchmod", EPERM}, {"fchown", EPERM}, {"fgetxattr", EPERM}, {"fsetxattr", EPERM}, {"fremovexattr", EPERM}};
+    const Case cases[] = {
+        {"umask 022", 022, false, {}},
+        {"umask 027", 027, false, {}},
+        {"a folder that gives a list", 022, true, {}},
+        {"every access step refused", 022, false, noAccessSteps},
+        {"every access step refused, in a folder that gives a list", 022, true, noAccessSteps},
+        {"chmod missing (FAT through FUSE)", 022, false, {{"fchmod", ENOSYS}}},
+        {"chmod ignored", 022, false, {{"fchmod", 0}}},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir d;
@@ -643,15 +717,19 @@ TEST(ExportFile, ANewFileGetsWhatItsFolderGivesAnyNewFileAndTheUmaskIsLeftAlone)
         close(open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666));
         spy::created.clear();
         spy::umaskCalls = 0;
+        spy::failing = c.failing;
         const Saved r = saveAs(p, "new\r\n", false);
+        spy::failing.clear();
         const int calls = spy::umaskCalls;
         umask(oldMask);
         EXPECT_EQ(r.error, "");
         EXPECT_EQ(calls, 0) << "the save leaves the umask alone";
-        EXPECT_EQ(spy::created, std::vector<mode_t>{0600}) << "the temporary file, as created";
+        EXPECT_EQ(spy::created, std::vector<mode_t>{modeOf(made)}) << "the file, as created";
         EXPECT_EQ(modeOf(p), modeOf(made));
         EXPECT_EQ(listOf(p), listOf(made));
         EXPECT_EQ(c.folderDefault, !listOf(p).empty());
+        EXPECT_EQ(readAll(p), "new\r\n");
+        EXPECT_EQ(names(d.path), (std::vector<std::string>{"ZB-AC.TXT", "made"}));
     }
 #endif
 }

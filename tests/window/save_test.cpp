@@ -46,10 +46,13 @@ mode_t typeAt(const QString& path)
 }
 
 // What happens during a save, as the test makes it: something done just
-// before the file takes its name, or the folder's sync failing with EIO.
+// before the file takes its name, the folder's sync failing with EIO, or a
+// file system that can neither refuse to replace in a move nor give a file a
+// second name (exFAT, FAT through FUSE).
 namespace inject {
 std::function<void()> beforeMove;
 bool failFolderSync = false;
+bool noLinks = false;
 }  // namespace inject
 
 // Acts as another user while alive, so that a folder's permissions hold for
@@ -64,7 +67,20 @@ struct AsNobody {
 extern "C" int renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned flags) noexcept
 {
     if (auto act = std::exchange(inject::beforeMove, nullptr)) act();
+    if (inject::noLinks && (flags & RENAME_NOREPLACE)) {
+        errno = EINVAL;
+        return -1;
+    }
     return static_cast<int>(syscall(SYS_renameat2, fromDir, from, toDir, to, flags));
+}
+
+extern "C" int link(const char* from, const char* to) noexcept
+{
+    if (inject::noLinks) {
+        errno = EPERM;
+        return -1;
+    }
+    return static_cast<int>(syscall(SYS_linkat, AT_FDCWD, from, AT_FDCWD, to, 0));
 }
 
 extern "C" int fsync(int fd)
@@ -221,11 +237,52 @@ TEST_F(SaveTest, TheRootFolderGetsASecondSeparator)
 
 TEST_F(SaveTest, ADriveThatCannotBeOpenedSendsTheListBack)
 {
-    form->Drive1->setDrives({"/", "/no-such-volume"});
+    form->Drive1->setSource([] { return QStringList{"/", "/no-such-volume"}; });
     form->Dir1->setPath(dir.path());
     chooseText(form->Drive1, "/no-such-volume");
     EXPECT_EQ(form->Drive1->drive(), "/");
     EXPECT_EQ(form->Dir1->path(), dir.path());
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(SaveTest, TheDriveListIsReadAgainEachTimeItIsOpened)
+{
+    activate(form.get());
+    QStringList mounted{"/"};
+    form->Drive1->setSource([&] { return mounted; });
+    chooseText(form->Combo1, "Distrito Federal (DF)");
+    form->SaveUF->trigger();
+    ASSERT_EQ(form->Picture12->bounds().x(), 2250);
+
+    // A drive mounted after the panel was built: listed once the list opens.
+    const QString volume = path("stick");
+    ASSERT_TRUE(QDir().mkpath(volume));
+    mounted << volume;
+    EXPECT_EQ(form->Drive1->findData(volume), -1);
+    clickArrow(form->Drive1);
+    ASSERT_TRUE(form->Drive1->view()->isVisible()) << "the list is open";
+    const int row = form->Drive1->findData(volume);
+    ASSERT_GE(row, 0) << "the new drive is listed";
+    QTest::qWait(QApplication::doubleClickInterval() + 50);  // the list takes no click sooner
+    clickItem(form->Drive1, row);
+    EXPECT_EQ(form->Drive1->drive(), volume);
+    EXPECT_EQ(form->Dir1->path(), volume);
+    EXPECT_EQ(form->Label8[1]->caption(), " " + volume + "/ZB-DF.TXT");
+
+    // Unmounted again: the list shows the drive that now holds that folder.
+    mounted.removeLast();
+    clickArrow(form->Drive1);
+    EXPECT_EQ(form->Drive1->findData(volume), -1);
+    EXPECT_EQ(form->Drive1->drive(), "/");
+    press(Qt::Key_Escape);
+
+    // Mounted while the panel was away: listed as soon as "Salvar" shows it,
+    // for the arrow keys too.
+    QTest::mouseClick(form->Command3, Qt::LeftButton);
+    mounted << volume;
+    form->SaveUF->trigger();
+    EXPECT_GE(form->Drive1->findData(volume), 0);
+    EXPECT_EQ(form->Drive1->drive(), "/");
     EXPECT_TRUE(messages.empty());
 }
 
@@ -532,11 +589,16 @@ TEST_F(SaveTest, DuringTheSaveAFileThatAppearsIsAskedAboutAndAFolderSyncThatFail
         QStringList shown;
         QByteArray after;  // what the target then holds; empty: a folder
         int panel;         // where the panel then stands, and the files it lists
+        bool noLinks = false;
     };
     const auto appears = [&] { write(target, "appeared\r\n"); };
     const Case cases[] = {
         {"a file appears, No keeps it", appears, QMessageBox::No, {question}, "appeared\r\n", 2250},
         {"a file appears, Yes replaces it", appears, QMessageBox::Yes, {question}, kBrasilia, 10000},
+        // Where the file system has no links, the name is looked at again.
+        {"without links, nothing appears", [] {}, QMessageBox::Yes, {}, kBrasilia, 10000, true},
+        {"without links, a file appears, No keeps it", appears, QMessageBox::No, {question}, "appeared\r\n", 2250, true},
+        {"without links, a file appears, Yes replaces it", appears, QMessageBox::Yes, {question}, kBrasilia, 10000, true},
         {"a folder appears", [&] { QDir().mkpath(target + "/inside"); }, QMessageBox::Yes,
          {notWritten + QString::fromUtf8("\r já existe uma pasta com o nome do arquivo")}, "", 10000},
         {"the folder's sync fails", [] { inject::failFolderSync = true; }, QMessageBox::Yes,
@@ -553,9 +615,11 @@ TEST_F(SaveTest, DuringTheSaveAFileThatAppearsIsAskedAboutAndAFolderSyncThatFail
         answers = {c.answer};
         form->SaveUF->trigger();
         inject::beforeMove = c.during;
+        inject::noLinks = c.noLinks;
         ok();
         inject::beforeMove = nullptr;
         inject::failFolderSync = false;
+        inject::noLinks = false;
         QStringList shown;
         for (const tk::Message& m : messages) shown << m.text;
         EXPECT_EQ(shown, c.shown);
