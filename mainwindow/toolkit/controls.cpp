@@ -30,7 +30,8 @@ void Label::setBorder(bool on)
     // Drawn by the label itself: a frame of its own would stand on the
     // contents' edge, a pixel below the top where the text keeps its pixel.
     border_ = on;
-    setContentsMargins(on ? 1 : 0, on ? 2 : 1, on ? 1 : 0, on ? 1 : 0);
+    const int line = on ? 1 : 0;
+    setContentsMargins(line, 1 + line, line, line);
     update();
 }
 
